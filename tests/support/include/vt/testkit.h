@@ -1,0 +1,67 @@
+// Running a whole program headless from a test, and reading what it showed.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vt::testkit {
+
+// The exit code a headless program ends with when its key script runs out
+// while it waits for a key.
+constexpr int kScriptExhaustedExit = 97;
+
+// One saved text screen: 25 rows of 80 characters (as UTF-8 text) and their
+// attributes.
+struct TextShot {
+  std::vector<std::string> rows;           // 25 rows, each 80 characters, UTF-8
+  std::vector<std::vector<std::uint8_t>> attrs;  // 25 x 80
+  int cursorCol = 0, cursorRow = 0;        // 1-based
+  std::string Row(int row) const;          // 1-based row, as UTF-8
+  std::uint8_t Attr(int col, int row) const;  // 1-based
+  int Fg(int col, int row) const { return Attr(col, row) & 0x0F; }
+  int Bg(int col, int row) const { return (Attr(col, row) >> 4) & 0x07; }
+  bool Contains(const std::string& utf8) const;
+};
+
+// One saved graphics screen: 640x480 colour indices and the palette in force.
+struct GraphShot {
+  std::vector<std::uint8_t> pixels;  // 640*480
+  std::uint8_t palette[16] = {};
+  int At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * 640 + x]; }
+  int Count(int color) const;
+};
+
+// A screen saved at a key wait, in the order they were taken.
+struct Shot {
+  bool graphics = false;
+  std::string name;   // file name stem
+  TextShot text;      // when !graphics
+  GraphShot graph;    // when graphics
+};
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;   // standard output
+  std::string err;   // standard error
+  std::vector<Shot> shots;
+  std::string workDir;  // the directory the program ran in (kept for files it wrote)
+  // The last text screen saved, or the last before shot index `before`.
+  const TextShot* LastText() const;
+  const GraphShot* LastGraph() const;
+};
+
+struct RunOptions {
+  std::string keys;                       // the key script (see the README)
+  std::string clock = "1995-06-15 10:00:00.00";  // the virtual clock's start
+  std::map<std::string, std::string> env; // more environment
+  // Files to put into the work directory before the run: name -> content.
+  std::map<std::string, std::string> files;
+  bool copyInstall = true;  // run in a fresh copy of build/bin (data files, fonts, programs)
+  int timeoutSeconds = 60;
+};
+
+// Runs build/bin/<program> headless with the options; waits for it to end.
+RunResult Run(const std::string& program, const RunOptions& options);
+
+}  // namespace vt::testkit
