@@ -46,6 +46,7 @@ struct RunResult {
   std::string err;   // standard error
   std::vector<Shot> shots;
   std::string workDir;  // the directory the program ran in (kept for files it wrote)
+  std::vector<std::string> trace;  // the backend's event lines (VT_TRACE)
   // The last text screen saved, or the last before shot index `before`.
   const TextShot* LastText() const;
   const GraphShot* LastGraph() const;
@@ -57,7 +58,9 @@ struct RunOptions {
   std::map<std::string, std::string> env; // more environment
   // Files to put into the work directory before the run: name -> content.
   std::map<std::string, std::string> files;
-  bool copyInstall = true;  // run in a fresh copy of build/bin (data files, fonts, programs)
+  // Run in a fresh directory whose entries link to build/bin's (data files, fonts,
+  // programs); false runs in build/bin itself.
+  bool copyInstall = true;
   int timeoutSeconds = 60;
 };
 
