@@ -1,0 +1,192 @@
+#include "vt/graphkit.h"
+
+#include <cmath>
+
+#include "vt/crt.h"
+#include "vt/graph.h"
+#include "vt/headless.h"
+#include "vt/numbers.h"
+#include "vt/runtime.h"
+
+namespace vt {
+
+std::int16_t ScreenDriver = 0;
+std::int16_t ScreenMode = 0;
+std::int16_t ScreenInitError = 0;
+std::int16_t ScreenMaxX = 0;
+std::int16_t ScreenMaxY = 0;
+std::int16_t ScreenMaxColor = 0;
+
+namespace {
+
+constexpr Extended kRadPerDegree = 0.017453292519943295L;
+
+// True when no typed line can come any more: on the headless backend, the key
+// script holds no line end. (On a real keyboard the input never ends; closing
+// the window is the break key.)
+bool InputHasNoLineLeft() {
+  if (!headless::Active()) return false;
+  const std::string keys = headless::RemainingKeys();
+  return keys.find("{Enter}") == std::string::npos && keys.find("{#13}") == std::string::npos;
+}
+
+void StartGraphics(String bgiDriverPath) {
+  SetDirectVideo(false);
+  do {
+    ScreenDriver = 0;
+    int driver = ScreenDriver;
+    int mode = ScreenMode;
+    InitGraph(driver, mode, bgiDriverPath);
+    ScreenDriver = static_cast<std::int16_t>(driver);
+    ScreenMode = static_cast<std::int16_t>(mode);
+    ScreenInitError = static_cast<std::int16_t>(GraphResult());
+    if (ScreenInitError != grOk) {
+      WriteLn("Graphics error: " + GraphErrorMsg(ScreenInitError));
+      if (ScreenInitError != grFileNotFound) Halt(1);
+      WriteLn("Enter full path to BGI driver or type <Ctrl-Break> to quit:");
+      // Asking again when no answer can come would loop for ever.
+      if (InputHasNoLineLeft()) Halt(1);
+      bgiDriverPath = ReadLn(255);
+      WriteLn();
+    }
+  } while (ScreenInitError != grOk);
+  Randomize();
+  ScreenMaxColor = static_cast<std::int16_t>(GetMaxColor());
+  ScreenMaxX = static_cast<std::int16_t>(GetMaxX());
+  ScreenMaxY = static_cast<std::int16_t>(GetMaxY());
+}
+
+// Clears the screen and draws the thick frame along its edges.
+void ClearAndFrame(std::int16_t color) {
+  const int maxX = GetMaxX();
+  const int maxY = GetMaxY();
+  ClearDevice();
+  SetColor(color);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Rectangle(0, 0, maxX, maxY);
+  SetLineStyle(SolidLn, 0, NormWidth);
+}
+
+void DrawBar(std::int16_t y, std::int16_t backColor, std::int16_t textColor, const String& message) {
+  SetFillStyle(SolidFill, backColor);
+  SetColor(textColor);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  Bar(2, y, ScreenMaxX - 2, y + 15);
+  const long halfLength = static_cast<long>(message.size()) / 2;
+  OutTextXY(static_cast<int>(320 - 8 * halfLength), y + 4, message);
+}
+
+// Default-font text in the given justification, then the state the other
+// routines expect: default font, left/top, colour 15.
+void OutTextJustified(int charSize, int horiz, std::int16_t color, std::int16_t x, std::int16_t y,
+                      const String& text) {
+  SetTextStyle(DefaultFont, HorizDir, charSize);
+  SetTextJustify(horiz, CenterText);
+  SetColor(color);
+  OutTextXY(x, y, text);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetTextJustify(LeftText, TopText);
+  SetColor(White);
+}
+
+}  // namespace
+
+void InitGraphics() { StartGraphics(""); }
+
+void InitGraphicsBgiDir() { StartGraphics("\\bp\\bgi"); }
+
+void DrawTitleFrame(std::int16_t font, std::int16_t direction, std::int16_t charSize,
+                    std::int16_t color, const String& title) {
+  ClearAndFrame(color);
+  SetTextStyle(font, direction, charSize);
+  SetTextJustify(CenterText, TopText);
+  OutTextXY(GetMaxX() / 2, 0, title);
+  SetTextJustify(LeftText, TopText);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+}
+
+void DrawTitleFrameAt(std::int16_t font, std::int16_t direction, std::int16_t charSize,
+                      std::int16_t color, std::int16_t x, std::int16_t y, const String& title,
+                      std::uint16_t pauseMs) {
+  ClearAndFrame(color);
+  SetTextStyle(font, direction, charSize);
+  OutTextXY(x, y, title);
+  Delay(pauseMs);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+}
+
+void ShowMessageBar(std::int16_t y, std::int16_t backColor, std::int16_t textColor,
+                    const String& message) {
+  DrawBar(y, backColor, textColor, message);
+}
+
+void ShowMessageBarWait(std::int16_t y, std::int16_t backColor, std::int16_t textColor,
+                        const String& message) {
+  DrawBar(y, backColor, textColor, message);
+  ReadKey();
+  SetFillStyle(SolidFill, Black);
+  Bar(2, y, ScreenMaxX - 2, y + 15);
+}
+
+void OutTextStyled(std::int16_t font, std::int16_t direction, std::int16_t charSize,
+                   std::int16_t color, std::int16_t x, std::int16_t y, const String& text) {
+  SetTextStyle(font, direction, charSize);
+  SetColor(color);
+  OutTextXY(x, y, text);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(White);
+}
+
+void OutTextCentered(std::int16_t color, std::int16_t x, std::int16_t y, const String& text) {
+  OutTextJustified(1, CenterText, color, x, y, text);
+}
+
+void OutTextCenteredLarge(std::int16_t color, std::int16_t x, std::int16_t y, const String& text) {
+  OutTextJustified(2, CenterText, color, x, y, text);
+}
+
+void OutTextLeft(std::int16_t color, std::int16_t x, std::int16_t y, const String& text) {
+  OutTextJustified(1, LeftText, color, x, y, text);
+}
+
+void OutTextRight(std::int16_t color, std::int16_t x, std::int16_t y, const String& text) {
+  OutTextJustified(1, RightText, color, x, y, text);
+}
+
+void SetDrawColors(std::int16_t color, std::int16_t fillColor) {
+  SetColor(color);
+  SetFillStyle(SolidFill, fillColor);
+}
+
+void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16_t color) {
+  const long h = Round(static_cast<Extended>(size) / 3);
+  const long w = Round(static_cast<Extended>(size) / 6);
+  SetColor(color);
+  Line(x, y, x, y - h);                                     // leg
+  Line(x, y, x - Round(static_cast<Extended>(w) / 3), y);   // foot
+  Line(x - w, y - h, x + w, y - h);                         // base of the body
+  Line(x - w, y - h, x, y - 2 * h);                         // body
+  Line(x + w, y - h, x, y - 2 * h);
+  Line(x, y - Round(1.7L * h), x - Round(1.5L * w), y - 2 * h);  // arm
+  Circle(x, y - 5 * w, w);                                  // head
+  Circle(x - Round(static_cast<Extended>(w) / 2), y - 5 * w, 1);  // eye
+}
+
+void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color) {
+  SetColor(color);
+  SetFillStyle(SolidFill, color);
+  long prevX = 0;
+  long prevY = 0;
+  for (int i = 0; i <= 10; ++i) {
+    const Extended a = i * 36 * kRadPerDegree;
+    const Extended r = (i % 2 == 1) ? r1 : r2;
+    const long vx = x + Round(r * std::cos(a));
+    const long vy = y - Round(r * std::sin(a));
+    if (i > 0) Line(prevX, prevY, vx, vy);
+    prevX = vx;
+    prevY = vy;
+  }
+  FloodFill(x, y, color);
+}
+
+}  // namespace vt
