@@ -1,0 +1,14 @@
+#include "vt/degconst.h"
+
+namespace vt {
+
+Extended RadPerDegree = 0;
+
+void DegConstInit() { RadPerDegree = 0.017453292519943295L; }
+
+namespace {
+// The unit's initialization: runs before the program's main.
+[[maybe_unused]] const bool kInitialized = (DegConstInit(), true);
+}  // namespace
+
+}  // namespace vt
