@@ -178,9 +178,9 @@ TEST_F(InScratchDir, SelectCityWithoutAReadableFileSaysSoAndChangesNothing) {
   }
 }
 
-TEST(CityFile, TheInstalledFileReadsWholeWithKnownCodes) {
-  const fs::path path = fs::path(VT_BIN_DIR) / vt::kCityFileName;
-  if (!fs::exists(path)) GTEST_SKIP() << "no city file installed yet";
+TEST(CityFile, TheSuitesFileReadsWholeWithKnownCodes) {
+  const fs::path path = fs::path(VT_SOURCE_DIR) / "data" / vt::kCityFileName;
+  if (!fs::exists(path)) GTEST_SKIP() << "no city file in data/";
   const auto records = vt::ReadCityFile(path.string());
   ASSERT_TRUE(records);
   std::set<std::string> codes;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "vt/testkit.h"
@@ -169,6 +171,16 @@ TEST(SelectCity, ThreeColumnsOfAtMostSixtyEight) {
   EXPECT_FALSE(list->Contains("Cidade 69"));
   EXPECT_FALSE(list->Contains("Outra"));
   EXPECT_EQ(At(*list, 1, 25, 58), "Tecle o numero da cidade desejada    [0]Outra Cidade   = ");
+}
+
+TEST(SelectCity, TheSuitesFileListsTheCapitalFirst) {
+  std::ifstream in(std::string(VT_SOURCE_DIR) + "/data/Cidades2.dad", std::ios::binary);
+  if (!in) GTEST_SKIP() << "no city file in data/";
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const RunResult r = Probe("picker", "sp{Enter}1{Enter}", {}, {{"Cidades2.dad", file}});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, 28), "choice: 0\nname: [Sao Paulo ");
+  EXPECT_NE(r.out.find("code: [SP]\nlat: -23.00 "), std::string::npos) << r.out;
 }
 
 }  // namespace
