@@ -80,12 +80,12 @@ TEST(Reference, EasterSundayAgreesWithDateutil) {
 TEST(Reference, JulianDatesAgreeWithErfa) {
   MaxDiff toJd, fromJd;
   for (const auto& r : ReadTable("julian_dates.txt")) {
-    ASSERT_EQ(r.size(), 7u);
-    const Extended refJd = r[6];
+    ASSERT_EQ(r.size(), 8u);
+    const Extended refJd = r[6] + r[7];
     Extended jd = 0;
     vt::DateTimeToJD(r[0], r[1], r[2], r[3], r[4], r[5], jd);
     toJd.Add(jd - refJd, refJd);
-    EXPECT_NEAR(jd, refJd, 1e-9L) << static_cast<int>(r[0]) << "-" << static_cast<int>(r[1]) << "-"
+    EXPECT_NEAR(jd, refJd, 1e-10L) << static_cast<int>(r[0]) << "-" << static_cast<int>(r[1]) << "-"
                                   << static_cast<int>(r[2]);
     if (r[3] == 0 && r[4] == 0 && r[5] == 0) {
       vt::DateToJD(r[0], r[1], r[2], jd);

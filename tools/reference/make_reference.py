@@ -74,11 +74,13 @@ def julian_date_table(rng):
     for (y, m, d, hh, mi, ss) in instants:
         # Scale "TT" has no leap seconds, so every day has 86400 s.
         d1, d2 = erfa.dtf2d("TT", y, m, d, hh, mi, ss)
-        rows.append([str(y), str(m), str(d), str(hh), str(mi), f"{ss:.0f}", f"{d1 + d2:.10f}"])
+        # The two parts are written apart: their sum in double precision would
+        # lose the last digits that an Extended Julian Date holds.
+        rows.append([str(y), str(m), str(d), str(hh), str(mi), f"{ss:.0f}", f"{d1:.1f}", f"{d2:.15f}"])
     write("julian_dates.txt",
           [f"Julian Dates of calendar instants, from pyerfa {erfa.__version__} (IAU SOFA)",
-           "erfa.dtf2d('TT', year, month, day, hour, minute, second), the two parts summed",
-           "columns: year month day hour minute second jd"],
+           "erfa.dtf2d('TT', year, month, day, hour, minute, second); the Julian Date is jd1 + jd2",
+           "columns: year month day hour minute second jd1 jd2"],
           rows)
 
 

@@ -65,8 +65,10 @@ void SunSeries(Extended jd, Extended& meanLongitude, Extended& trueLongitude, Ex
 
   const Extended l = Reduced(279.6966778L + 36000 * t + 0.768925L * t + 0.0003025L * t2 +
                              (0.202L / 3600) * SinDeg(315.6L + 893.3L * t) + p);
-  // The mean anomaly takes the same long-period amount as the mean longitude.
-  const Extended m = Reduced(358.475833L + 35999 * t + 0.04975L * t - 0.00015L * t2 + p);
+  // The mean anomaly takes no long-period amount: the amount it could take is
+  // below a millionth of a degree, and leaving it out agrees better with a
+  // modern ephemeris than adding the full amount of the mean longitude.
+  const Extended m = Reduced(358.475833L + 35999 * t + 0.04975L * t - 0.00015L * t2);
 
   const Extended v = Reduced(212.42L + 58517.493L * t);
   const Extended r = Reduced(319.58L + 19139.977L * t);
