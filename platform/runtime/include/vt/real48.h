@@ -2,6 +2,10 @@
 // leading 1. Every arithmetic result is rounded to this format (to nearest,
 // ties to even), so sums and products behave as they did on the original
 // platform; conversions to and from Extended are exact where the format allows.
+// A result above the largest value (about 1.7e38) is run-time error 205, one
+// below the smallest (about 2.9e-39) becomes 0, and division by zero is
+// run-time error 200. The value 1.0 is stored as exponent byte 129 and a zero
+// mantissa; exponent byte 0 means zero.
 #pragma once
 #include <cstdint>
 #include "vt/types.h"

@@ -23,6 +23,7 @@ enum RunErrorCode : int {
   kHeapOverflow = 203,
   kInvalidPointer = 204,
   kFloatingOverflow = 205,
+  kInvalidFloatOperation = 207,
 };
 
 // Ends the program with this exit code, after the exit hooks have run (they put
