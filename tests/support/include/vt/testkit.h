@@ -18,6 +18,8 @@ struct TextShot {
   std::vector<std::vector<std::uint8_t>> attrs;  // 25 x 80
   int cursorCol = 0, cursorRow = 0;        // 1-based
   std::string Row(int row) const;          // 1-based row, as UTF-8
+  // The len characters from (col, row) on, 1-based, as UTF-8.
+  std::string Text(int col, int row, int len) const;
   std::uint8_t Attr(int col, int row) const;  // 1-based
   int Fg(int col, int row) const { return Attr(col, row) & 0x0F; }
   int Bg(int col, int row) const { return (Attr(col, row) >> 4) & 0x07; }
@@ -47,9 +49,10 @@ struct RunResult {
   std::vector<Shot> shots;
   std::string workDir;  // the directory the program ran in (kept for files it wrote)
   std::vector<std::string> trace;  // the backend's event lines (VT_TRACE)
-  // The last text screen saved, or the last before shot index `before`.
-  const TextShot* LastText() const;
-  const GraphShot* LastGraph() const;
+  // The last text (graphics) screen saved, or the last one before shot index
+  // `before`; nullptr when there is none.
+  const TextShot* LastText(std::size_t before = static_cast<std::size_t>(-1)) const;
+  const GraphShot* LastGraph(std::size_t before = static_cast<std::size_t>(-1)) const;
 };
 
 struct RunOptions {
@@ -58,6 +61,9 @@ struct RunOptions {
   std::map<std::string, std::string> env; // more environment
   // Files to put into the work directory before the run: name -> content.
   std::map<std::string, std::string> files;
+  // More programs for the work directory: name -> path of an executable that
+  // is linked there under that name (test programs kept out of build/bin).
+  std::map<std::string, std::string> links;
   // Run in a fresh directory whose entries link to build/bin's (data files, fonts,
   // programs); false runs in build/bin itself.
   bool copyInstall = true;
@@ -65,6 +71,13 @@ struct RunOptions {
 };
 
 // Runs build/bin/<program> headless with the options; waits for it to end.
+// A program that outlives the timeout is killed (with what it started) and
+// gives exit code -1, with "testkit: timed out" added to err.
 RunResult Run(const std::string& program, const RunOptions& options);
+
+// Reads one saved screen back (a .txt text screen or a .png graphics screen);
+// false when the file is not one.
+bool ReadTextShot(const std::string& path, TextShot& out);
+bool ReadGraphShot(const std::string& path, GraphShot& out);
 
 }  // namespace vt::testkit

@@ -1,0 +1,79 @@
+// Program start: a program file of the current directory runs as a child
+// process and takes over the keyboard until it ends.
+#include <errno.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "vt/backend.h"
+#include "vt/dos.h"
+#include "vt/runtime.h"
+
+extern char** environ;
+
+namespace vt {
+namespace {
+
+// The DOS error of a program that could not be loaded.
+constexpr int kNotEnoughMemory = 8;
+
+}  // namespace
+
+void SwapVectors() {}
+
+int Exec(const String& path, const String& commandLine) {
+  std::string name = path;
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (name.size() >= 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0) name.resize(name.size() - 4);
+  if (name.empty()) return kFileNotFound;
+  const std::string file = name[0] == '/' ? name : "./" + name;
+
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return errno == ENOTDIR ? kPathNotFound : kFileNotFound;
+  if (!S_ISREG(st.st_mode) || ::access(file.c_str(), X_OK) != 0) return kFileAccessDenied;
+
+  const std::string handoff = backend::PrepareChild();
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    if (std::string_view(*e).substr(0, 11) != "VT_HANDOFF=") env.emplace_back(*e);
+  }
+  if (!handoff.empty()) env.push_back("VT_HANDOFF=" + handoff);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  std::vector<std::string> args = {name.substr(name.rfind('/') + 1)};
+  for (std::size_t i = 0; i < commandLine.size();) {
+    while (i < commandLine.size() && commandLine[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < commandLine.size() && commandLine[i] != ' ') ++i;
+    if (i > start) args.push_back(commandLine.substr(start, i - start));
+  }
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  backend::Trace("run " + args[0]);
+  pid_t pid = 0;
+  const int rc = ::posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv.data(), envp.data());
+  if (rc != 0) {
+    backend::ChildEnded(handoff);
+    return rc == ENOENT ? kFileNotFound : rc == EACCES ? kFileAccessDenied : kNotEnoughMemory;
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  backend::ChildEnded(handoff);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  backend::Trace("ended " + args[0] + " " + std::to_string(code));
+  return 0;
+}
+
+}  // namespace vt

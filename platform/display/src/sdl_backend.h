@@ -1,0 +1,34 @@
+// The window backend (SDL2). Called by the backend core only.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vt::sdl {
+
+// True when this build has the window backend.
+bool Available();
+// Opens the window (once); false, with the reason in Error(), when no display
+// can be opened.
+bool Open();
+const std::string& Error();
+bool IsOpen();
+
+// Handles the window's events (keys go into the key queue). waitMs > 0 sleeps
+// until the first event comes or waitMs pass; 0 only looks.
+void Pump(int waitMs);
+
+// The screen changed since it was last shown (or the window needs a redraw).
+bool NeedsPresent();
+// Milliseconds until the next frame may be shown (0 or less: now).
+int MsUntilDue();
+void Present();
+
+// While a child program runs, its window takes this one's place.
+void Hide();
+void Show();
+bool Position(int& x, int& y);
+void PlaceNextWindowAt(int x, int y);
+
+void Shutdown();
+
+}  // namespace vt::sdl
