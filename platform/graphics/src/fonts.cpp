@@ -1,0 +1,259 @@
+// The font files of the graphics driver.
+//
+// Font 0 is the 8x8 code-page-850 bitmap font of Debian's console-data
+// (cp850-8x8.psf.gz). Fonts 1 to 4 are Hershey fonts of Debian's
+// hershey-fonts-data:
+//   1 triplex     rowmant.jhf  (Roman Triplex)
+//   2 small       rowmans.jhf  (Roman Simplex)
+//   3 sans serif  futuram.jhf  (Futura Medium, a double-stroked sans serif)
+//   4 gothic      gothgbt.jhf  (Gothic English Triplex)
+// The Hershey sets have only the characters 32 to 127; the accented letters of
+// code page 850 are composed here from their base letter and an accent drawn
+// in the font's units.
+//
+// Scaling. A stroked font is drawn at the font's natural size at character
+// size 4, and the other sizes multiply it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2,
+// 5/2, 3 and 4 (sizes 1 to 10), the steps of the stroked fonts of the
+// original graphics library. At the natural size the capitals of the triplex,
+// sans serif and gothic fonts are 19 pixels high and those of the small font 9
+// pixels; at these sizes the titles that the programs place by hand (left
+// edges chosen to centre them, titles of size 6 that must fit the screen) come
+// out where their authors put them: triplex size 3 capitals are 14 pixels high,
+// size 5 25 and size 8 48.
+#include "fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "vt/graph.h"
+
+namespace vt::gfx {
+
+const std::array<const char*, 5> kFontFiles = {"cp850-8x8.psf.gz", "rowmant.jhf", "rowmans.jhf", "futuram.jhf",
+                                               "gothgbt.jhf"};
+
+namespace {
+
+// Capital height in pixels at the natural size (character size 4), by font.
+constexpr float kCapPixels[5] = {0, 19, 9, 19, 19};
+constexpr int kSizeMul[11] = {1, 3, 2, 3, 1, 4, 5, 2, 5, 3, 4};
+constexpr int kSizeDiv[11] = {1, 5, 3, 4, 1, 3, 3, 1, 2, 1, 1};
+
+using Stroke = std::vector<std::array<float, 2>>;
+
+enum Accent { kNone, kAcute, kGrave, kCircumflex, kTilde, kDiaeresis, kRing, kCedilla, kSlash };
+
+struct Composed {
+  unsigned char code;
+  char base;
+  Accent accent;
+};
+
+// The accented letters of code page 850, by their base letter.
+constexpr Composed kComposed[] = {
+    {0x80, 'C', kCedilla},    {0x81, 'u', kDiaeresis}, {0x82, 'e', kAcute},      {0x83, 'a', kCircumflex},
+    {0x84, 'a', kDiaeresis},  {0x85, 'a', kGrave},     {0x86, 'a', kRing},       {0x87, 'c', kCedilla},
+    {0x88, 'e', kCircumflex}, {0x89, 'e', kDiaeresis}, {0x8A, 'e', kGrave},      {0x8B, 'i', kDiaeresis},
+    {0x8C, 'i', kCircumflex}, {0x8D, 'i', kGrave},     {0x8E, 'A', kDiaeresis},  {0x8F, 'A', kRing},
+    {0x90, 'E', kAcute},      {0x93, 'o', kCircumflex}, {0x94, 'o', kDiaeresis}, {0x95, 'o', kGrave},
+    {0x96, 'u', kCircumflex}, {0x97, 'u', kGrave},     {0x98, 'y', kDiaeresis},  {0x99, 'O', kDiaeresis},
+    {0x9A, 'U', kDiaeresis},  {0x9B, 'o', kSlash},     {0x9D, 'O', kSlash},      {0xA0, 'a', kAcute},
+    {0xA1, 'i', kAcute},      {0xA2, 'o', kAcute},     {0xA3, 'u', kAcute},      {0xA4, 'n', kTilde},
+    {0xA5, 'N', kTilde},      {0xB5, 'A', kAcute},     {0xB6, 'A', kCircumflex}, {0xB7, 'A', kGrave},
+    {0xC6, 'a', kTilde},      {0xC7, 'A', kTilde},     {0xD2, 'E', kCircumflex}, {0xD3, 'E', kDiaeresis},
+    {0xD4, 'E', kGrave},      {0xD5, 'i', kNone},      {0xD6, 'I', kAcute},      {0xD7, 'I', kCircumflex},
+    {0xD8, 'I', kDiaeresis},  {0xDE, 'I', kGrave},     {0xE0, 'O', kAcute},      {0xE2, 'O', kCircumflex},
+    {0xE3, 'O', kGrave},      {0xE4, 'o', kTilde},     {0xE5, 'O', kTilde},      {0xE9, 'U', kAcute},
+    {0xEA, 'U', kCircumflex}, {0xEB, 'U', kGrave},     {0xEC, 'y', kAcute},      {0xED, 'Y', kAcute},
+};
+
+// The accent's strokes about (cx, bottom), y downward, about 3 units high.
+std::vector<Stroke> AccentStrokes(Accent a, float cx, float bottom) {
+  auto at = [&](std::initializer_list<std::array<float, 2>> pts) {
+    Stroke s;
+    for (auto p : pts) s.push_back({cx + p[0], bottom + p[1]});
+    return s;
+  };
+  auto dot = [&](float x) { return at({{x - 0.6f, -2.1f}, {x + 0.6f, -2.1f}, {x + 0.6f, -0.9f}, {x - 0.6f, -0.9f}, {x - 0.6f, -2.1f}}); };
+  switch (a) {
+    case kAcute: return {at({{-1, 0}, {2, -3}})};
+    case kGrave: return {at({{1, 0}, {-2, -3}})};
+    case kCircumflex: return {at({{-3, 0}, {0, -3}, {3, 0}})};
+    case kTilde: return {at({{-4, -1}, {-3, -2.5f}, {-1.5f, -2.5f}, {1.5f, -0.5f}, {3, -0.5f}, {4, -2}})};
+    case kDiaeresis: return {dot(-2.5f), dot(2.5f)};
+    case kRing: return {at({{0, -3}, {1.1f, -2.6f}, {1.5f, -1.5f}, {1.1f, -0.4f}, {0, 0}, {-1.1f, -0.4f}, {-1.5f, -1.5f}, {-1.1f, -2.6f}, {0, -3}})};
+    default: return {};
+  }
+}
+
+bool ParseHershey(const std::string& text, StrokeFont& out) {
+  // A record is a 5-character glyph number, a 3-character count of coordinate
+  // pairs (the first pair is the left and right bound) and the pairs, each
+  // coordinate a character offset from 'R'; " R" lifts the pen. Long records
+  // may continue on the next line.
+  std::vector<std::string> records;
+  std::istringstream in(text);
+  std::string line, cur;
+  auto need = [](const std::string& r) {
+    return r.size() < 8 ? std::string::npos : 8 + 2 * std::stoul(r.substr(5, 3));
+  };
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    if (!cur.empty() && cur.size() < need(cur)) {
+      cur += line;
+    } else {
+      if (!cur.empty()) records.push_back(cur);
+      cur = line;
+    }
+  }
+  if (!cur.empty()) records.push_back(cur);
+  if (records.size() < 95) return false;
+
+  for (std::size_t i = 0; i < records.size() && i < 96; ++i) {
+    const std::string& r = records[i];
+    std::size_t n;
+    try {
+      n = need(r);
+    } catch (...) {
+      return false;
+    }
+    if (n == std::string::npos || r.size() < n || n < 10) return false;
+    StrokeGlyph& g = out.glyphs[32 + i];
+    g = StrokeGlyph{};
+    g.present = true;
+    g.left = static_cast<float>(r[8] - 'R');
+    g.right = static_cast<float>(r[9] - 'R');
+    Stroke stroke;
+    for (std::size_t k = 10; k + 1 < n; k += 2) {
+      if (r[k] == ' ' && r[k + 1] == 'R') {
+        if (!stroke.empty()) g.strokes.push_back(std::move(stroke));
+        stroke.clear();
+        continue;
+      }
+      stroke.push_back({static_cast<float>(r[k] - 'R'), static_cast<float>(r[k + 1] - 'R')});
+    }
+    if (!stroke.empty()) g.strokes.push_back(std::move(stroke));
+  }
+  return out.glyphs['A'].present && out.glyphs['z'].present;
+}
+
+void ComposeAccented(StrokeFont& f) {
+  for (const Composed& c : kComposed) {
+    const StrokeGlyph& base = f.glyphs[static_cast<unsigned char>(c.base)];
+    if (!base.present) continue;
+    StrokeGlyph g = base;
+    if (c.base == 'i') {
+      // The dotless i: drop the strokes of the dot above the x-height.
+      std::erase_if(g.strokes, [](const Stroke& s) {
+        for (auto& p : s)
+          if (p[1] >= -6) return false;
+        return true;
+      });
+    }
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (auto& s : g.strokes)
+      for (auto& p : s) {
+        minX = std::min(minX, p[0]);
+        maxX = std::max(maxX, p[0]);
+        minY = std::min(minY, p[1]);
+        maxY = std::max(maxY, p[1]);
+      }
+    const float cx = (minX + maxX) / 2;
+    const bool capital = c.base >= 'A' && c.base <= 'Z';
+    const float above = capital ? kCapTop - 2 : -7;  // over the capitals or the x-height
+    if (c.accent == kCedilla) {
+      g.strokes.push_back({{cx, kBaseline}, {cx, kBaseline + 1.5f}, {cx + 1.5f, kBaseline + 2}, {cx + 1.5f, kBaseline + 3.5f}, {cx - 1.5f, kBaseline + 4}});
+    } else if (c.accent == kSlash) {
+      g.strokes.push_back({{minX - 1, maxY + 1}, {maxX + 1, minY - 1}});
+    } else {
+      for (auto& s : AccentStrokes(c.accent, cx, above)) g.strokes.push_back(std::move(s));
+    }
+    f.glyphs[c.code] = std::move(g);
+  }
+  // The degree sign: a ring at the height of the capitals, as wide as an "o".
+  const StrokeGlyph& o = f.glyphs['o'];
+  if (o.present) {
+    StrokeGlyph g;
+    g.present = true;
+    g.left = -4;
+    g.right = 4;
+    for (auto& s : AccentStrokes(kRing, 0, kCapTop + 4)) g.strokes.push_back(std::move(s));
+    f.glyphs[0xF8] = std::move(g);
+  }
+}
+
+struct Loaded {
+  std::string path;  // where it was loaded from
+  BitmapFont bitmap;
+  StrokeFont stroked;
+};
+std::array<Loaded, 5>& Fonts() {
+  static std::array<Loaded, 5> fonts;
+  return fonts;
+}
+
+}  // namespace
+
+float StrokeFont::Advance(unsigned char ch) const {
+  const StrokeGlyph& g = glyphs[ch].present ? glyphs[ch] : glyphs[' '];
+  return g.right - g.left;
+}
+
+bool LoadHersheyFont(const std::string& path, StrokeFont& out) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream text;
+  text << file.rdbuf();
+  StrokeFont f;
+  if (!ParseHershey(text.str(), f)) return false;
+  ComposeAccented(f);
+  out = std::move(f);
+  return true;
+}
+
+int LoadDriverFiles(const std::string& dir, std::string& fileName) {
+  namespace fs = std::filesystem;
+  std::array<std::string, 5> paths;
+  for (std::size_t i = 0; i < kFontFiles.size(); ++i) {
+    std::error_code ec;
+    for (const std::string& d : {dir, std::string()}) {
+      const fs::path p = d.empty() ? fs::path(kFontFiles[i]) : fs::path(d) / kFontFiles[i];
+      if (fs::is_regular_file(p, ec)) {
+        paths[i] = fs::weakly_canonical(p, ec).string();
+        if (paths[i].empty()) paths[i] = p.string();
+        break;
+      }
+    }
+    if (paths[i].empty()) {
+      fileName = kFontFiles[i];
+      return grFileNotFound;
+    }
+  }
+  auto& fonts = Fonts();
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (fonts[i].path == paths[i]) continue;
+    bool ok = i == 0 ? LoadPsfFont(paths[i], fonts[i].bitmap) && fonts[i].bitmap.height > 0
+                     : LoadHersheyFont(paths[i], fonts[i].stroked);
+    if (!ok) {
+      fonts[i].path.clear();
+      fileName = kFontFiles[i];
+      return i == 0 ? grInvalidDriver : grInvalidFont;
+    }
+    fonts[i].path = paths[i];
+  }
+  return grOk;
+}
+
+const BitmapFont& Font8x8() { return Fonts()[0].bitmap; }
+const StrokeFont& Stroked(int font) { return Fonts()[std::clamp(font, 1, 4)].stroked; }
+
+float StrokeScale(int font, int charSize) {
+  const int size = std::clamp(charSize, 1, 10);
+  return kCapPixels[std::clamp(font, 1, 4)] / (kBaseline - kCapTop) * kSizeMul[size] / kSizeDiv[size];
+}
+
+}  // namespace vt::gfx
