@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,12 @@ std::string TextRow(int row) {
   return r;
 }
 
-// Leftmost and rightmost column holding colour c in rows y1..y2 (-1 when none).
-std::pair<int, int> ColumnsOf(int c, int y1, int y2) {
+// Leftmost and rightmost column of x1..x2 holding colour c in rows y1..y2
+// (-1 when none).
+std::pair<int, int> ColumnsOf(int c, int y1, int y2, int x1 = 0, int x2 = vt::kGraphWidth - 1) {
   int lo = -1, hi = -1;
   for (int y = y1; y <= y2; ++y)
-    for (int x = 0; x < vt::kGraphWidth; ++x)
+    for (int x = x1; x <= x2; ++x)
       if (Px(x, y) == c) {
         if (lo < 0 || x < lo) lo = x;
         if (x > hi) hi = x;
@@ -153,13 +155,13 @@ TEST_F(GraphKitTest, TitleFrameClearsFramesAndCentresTheTitle) {
     EXPECT_EQ(Px(x, y), vt::LightCyan) << x << "," << y;
   EXPECT_EQ(Px(5, 240), vt::Black);
   // The title hangs from the top, centred on x = 319.
-  auto [lo, hi] = ColumnsOf(vt::LightCyan, 3, 60);
+  auto [lo, hi] = ColumnsOf(vt::LightCyan, 3, 60, 3, 636);
   ASSERT_GE(lo, 0);
   EXPECT_LE(std::abs((lo + hi) / 2 - 319), 3);
   EXPECT_EQ(vt::GetColor(), vt::LightCyan);
   // Default font, left and top, and a thin line afterwards.
   vt::OutTextXY(100, 300, kBlock);
-  EXPECT_EQ(ColumnsOf(vt::LightCyan, 290, 320), std::make_pair(100, 107));
+  EXPECT_EQ(ColumnsOf(vt::LightCyan, 290, 320, 3, 636), std::make_pair(100, 107));
   vt::Line(50, 400, 60, 400);
   EXPECT_EQ(Px(55, 399), vt::Black);
 }
@@ -170,12 +172,12 @@ TEST_F(GraphKitTest, TitleFrameAtPausesAndKeepsJustification) {
   vt::DrawTitleFrameAt(vt::DefaultFont, vt::HorizDir, 2, vt::Yellow, 100, 200, kBlock, 1500);
   ASSERT_FALSE(vt::headless::Delays().empty());
   EXPECT_EQ(vt::headless::Delays().back(), 1500u);
-  EXPECT_EQ(ColumnsOf(vt::Yellow, 190, 230), std::make_pair(100, 115));
+  EXPECT_EQ(ColumnsOf(vt::Yellow, 190, 230, 3, 636), std::make_pair(100, 115));
   EXPECT_EQ(Px(100, 200), vt::Yellow);
   EXPECT_EQ(Px(115, 215), vt::Yellow);
   EXPECT_EQ(Px(0, 100), vt::Yellow);  // the frame
   vt::OutTextXY(300, 300, kBlock);
-  EXPECT_EQ(ColumnsOf(vt::Yellow, 290, 320), std::make_pair(300, 307));
+  EXPECT_EQ(ColumnsOf(vt::Yellow, 290, 320, 3, 636), std::make_pair(300, 307));
 }
 
 TEST_F(GraphKitTest, SetDrawColorsSetsOutlineAndSolidFill) {
@@ -270,6 +272,19 @@ TEST_F(StartUpPromptTest, EndOfInputAtThePromptEndsWithCode1) {
         },
         ::testing::ExitedWithCode(1), "");
   }
+}
+
+TEST_F(StartUpPromptTest, AnyOtherStartUpErrorEndsWithCode1) {
+  // Every file of the installation, the driver files among them, is there
+  // but holds nothing a driver could be read from.
+  for (const auto& entry : fs::directory_iterator(VT_BIN_DIR))
+    if (entry.is_regular_file()) std::ofstream(empty_ / entry.path().filename()) << "broken";
+  EXPECT_EXIT(
+      {
+        vt::headless::SetKeyScript("{Enter}");
+        vt::InitGraphics();
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
