@@ -157,7 +157,7 @@ TEST_F(SphereView, VerticalCircleMarksTheZenithAtZeroAnd360) {
     int start, end;
     bool zenithDot;
   };
-  for (const Case c : {Case{0, 360, true}, Case{-90, 90, true}, Case{1, 359, false}}) {
+  for (const Case c : {Case{0, 360, true}, Case{-90, 90, true}, Case{1, 360, true}, Case{1, 359, false}}) {
     Clear();
     SetColor(9);
     SetFillStyle(SolidFill, 9);
@@ -165,7 +165,7 @@ TEST_F(SphereView, VerticalCircleMarksTheZenithAtZeroAnd360) {
     DrawVerticalCircle(300, 240, 100, c.start, c.end, 180, 0, 0, 9);
     EXPECT_EQ(At(400, 240), 9) << c.start;  // South (t = 90)
     EXPECT_EQ(At(300, 142), c.zenithDot ? 9 : 0) << c.start;  // inside the dot of radius 3
-    EXPECT_EQ(At(200, 240), c.end >= 270 ? 9 : 0) << c.start;  // North (t = 270)
+    EXPECT_EQ(At(200, 240), c.end >= 270 || c.start <= -90 ? 9 : 0) << c.start;  // North (t = 270, -90)
     EXPECT_EQ(At(300, 340), c.end >= 180 ? 9 : 0) << c.start;  // nadir (t = 180)
   }
   // A single point keeps the colour passed, with the dot in the current colour.
