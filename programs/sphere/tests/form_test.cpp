@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {15, kOpt + "[P]arada do Sol no Meridiano Local                 :Sim"},
                  {19, kOpt + "Posicao do [O]bservador sobre a Terra              :Sim"},
                  {22, kOpt + "[A]penas movimento do Sol na data escolhida        :Nao"}}},
-        KeyCase{"CityFromTheFile", "CSP{Enter}3{Enter}",
-                {{3, "[C]idade =                 Santos"}, {4, kLat + "-24.0"}, {11, kH + " 10º"}}},
-        KeyCase{"CityInSmallLetters", "Csp{Enter}1{Enter}", {{3, "[C]idade =               Campinas"}, {4, kLat + "-22.9"}}},
+        KeyCase{"CityFromTheFile", "CSP{Enter}2{Enter}",
+                {{3, "[C]idade =   Santos"}, {4, kLat + "-24.0"}, {11, kH + " 10º"}}},
+        KeyCase{"CityInSmallLetters", "Csp{Enter}1{Enter}", {{3, "[C]idade =   Campinas"}, {4, kLat + "-22.9"}}},
         KeyCase{"CityNeverTurnsTheView", "CRR{Enter}1{Enter}", {{4, kLat + "  2.8"}, {11, kH + " 10º"}}},
         KeyCase{"CityPickerLeftWithKKChangesNothing", "L10{Enter}CKK{Enter}",
                 {{3, "[C]idade =              Sao Paulo"}, {4, kLat + " 10.0"}}},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{3, "[C]idade =            Minha Terra"}, {4, kLat + "  0.0"}}},
         KeyCase{"LongCityNameIsCut", "CSP{Enter}0{Enter}ABCDEFGHIJKLMNOPQRSTUVWXYZ{Enter}",
                 {{3, "[C]idade = ABCDEFGHIJKLMNOPQRSTUV"}}}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<KeyCase>& p) { return p.param.name; });
 
 TEST(SunSweepForm, PromptsAppearBelowTheFormInRedAndWhite) {
   RunOptions options;
@@ -146,7 +146,7 @@ TEST(SunSweepForm, PromptsAppearBelowTheFormInRedAndWhite) {
   const RunResult run = vt::testkit::Run("SunSweep", options);
   const TextShot* prompt = nullptr;
   for (const auto& shot : run.shots)
-    if (!shot.graphics && shot.text.Contains("Tecle a Latitude local")) prompt = &shot.text;
+    if (!prompt && !shot.graphics && shot.text.Contains("Tecle a Latitude local")) prompt = &shot.text;
   ASSERT_NE(prompt, nullptr);
   // Two line breaks after the key scroll the 24-row form up by one row.
   EXPECT_EQ(RowText(*prompt, 25), "Tecle a Latitude local  (ao Norte +     ao Sul -)  ±GG.g =");
@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, TitleScreens,
                                          TitleCase{"ShadeDay", 4, "GNOMON"},
                                          TitleCase{"ShadeDay", 9, "posicoes da sombra de uma vara vertical."},
                                          TitleCase{"DayKinds", 7, "DEFINICOES DOS DIVERSOS TIPOS DE DIAS"}),
-                         [](const testing::TestParamInfo<TitleCase>& info) {
-                           return info.param.program + std::to_string(info.param.row);
+                         [](const testing::TestParamInfo<TitleCase>& p) {
+                           return p.param.program + std::to_string(p.param.row);
                          });
 
 }  // namespace

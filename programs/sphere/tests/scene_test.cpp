@@ -4,12 +4,14 @@
 // that never rises or never sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "support.h"
 #include "vt/calendarmath.h"
 #include "vt/graph.h"
+#include "vt/numbers.h"
 #include "vt/screen.h"
 #include "vt/sphereview.h"
 #include "vt/sunephemeris.h"
@@ -102,8 +104,8 @@ TEST(SunSweepScene, PictureHoldsThePathTheObserverAndTheCardinalPoints) {
   const vt::Extended dec = SunDeclination(6, 15);
   vt::Extended semi = 0;
   vt::SemiDiurnalArc(-23.5L, dec, semi);
-  const int start = 90 - static_cast<int>(std::lround(static_cast<double>(semi)));
-  const int stop = 90 + static_cast<int>(std::lround(static_cast<double>(semi)));
+  const int start = 90 - static_cast<int>(vt::Round(semi));
+  const int stop = 90 + static_cast<int>(vt::Round(semi));
   // The day's path, drawn again over the animation (crossings aside).
   EXPECT_GT(ShareOf(*end, DiurnalPixels(250, start, stop, -23.5L, dec), 14), 0.9);
   // The disc stays where the Sun set.
@@ -169,7 +171,7 @@ TEST(SunSweepScene, KeyPausesAndFEndsTheAnimation) {
   const vt::Extended dec = SunDeclination(6, 15);
   vt::Extended semi = 0;
   vt::SemiDiurnalArc(-23.5L, dec, semi);
-  const int start = 90 - static_cast<int>(std::lround(static_cast<double>(semi)));
+  const int start = 90 - static_cast<int>(vt::Round(semi));
   const GraphShot* end = ShotAtCaption(run, kClose.text);
   ASSERT_NE(end, nullptr);
   const auto [sx, sy] = CirclePoint(250, start + steps, -23.5L, dec);
@@ -181,7 +183,7 @@ TEST(SunSweepScene, AnotherKeyResumesTheAnimation) {
   const vt::Extended dec = SunDeclination(6, 15);
   vt::Extended semi = 0;
   vt::SemiDiurnalArc(-23.5L, dec, semi);
-  EXPECT_EQ(CountDelays(run, 40), 2 * static_cast<int>(std::lround(static_cast<double>(semi))) + 1);
+  EXPECT_EQ(CountDelays(run, 40), 2 * static_cast<int>(vt::Round(semi)) + 1);
   const auto captions = Captions(run);
   EXPECT_NE(std::find(captions.begin(), captions.end(), kNoon), captions.end());
 }

@@ -58,7 +58,9 @@ Bar ReadBar(const GraphShot& shot, int y) {
     std::uint64_t mask = 0;
     for (int dy = 0; dy < 8; ++dy)
       for (int dx = 0; dx < 8; ++dx) {
-        const int c = shot.At(cell * 8 + dx, y + 4 + dy);
+        const int x = cell * 8 + dx;
+        if (x < 2 || x > 637) continue;  // the bar's ends
+        const int c = shot.At(x, y + 4 + dy);
         if (c != bar.back) {
           mask |= std::uint64_t{1} << (dy * 8 + dx);
           if (bar.fore < 0) bar.fore = c;
