@@ -102,8 +102,8 @@ TEST(ShowTitleScreen, EveryProgramHasAVersionLineOfSixtyCharacters) {
 
 TEST(ShowFarewell, TheBoxAndTheKeyLeftWaiting) {
   const RunResult r = Probe("farewell", "{snap}x");
-  // The key ended the wait without being read (the program stopped normally
-  // instead of running out of keys); it goes back to a starting program.
+  // The key ends the wait (that it stays unread for the program that started
+  // this one is the program starter's test).
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "attr: 30\n");
   const TextShot* s = ShotWith(r, "Caro Usuario");
@@ -135,7 +135,7 @@ std::string ManyCities() {
     std::string line = name;
     line.resize(22, ' ');
     text += line + " SP -23 -30 0 46 37 0 0 3\n";
-    if (i == 10 || i == 40) text += "Outra                  RJ -22 -54 0 43 12 0 0 3\n";
+    if (i == 10 || i == 40) text += "Niteroi                RJ -22 -54 0 43 12 0 0 3\n";
   }
   return text;
 }
@@ -169,8 +169,9 @@ TEST(SelectCity, ThreeColumnsOfAtMostSixtyEight) {
     EXPECT_EQ(list->Bg(c.col + 3, c.row), 2);
   }
   EXPECT_FALSE(list->Contains("Cidade 69"));
-  EXPECT_FALSE(list->Contains("Outra"));
-  EXPECT_EQ(At(*list, 1, 25, 58), "Tecle o numero da cidade desejada    [0]Outra Cidade   = ");
+  EXPECT_FALSE(list->Contains("Niteroi"));
+  const std::string prompt = "Tecle o numero da cidade desejada    [0]Outra Cidade   = ";
+  EXPECT_EQ(At(*list, 1, 25, prompt.size()), prompt);
 }
 
 TEST(SelectCity, TheSuitesFileListsTheCapitalFirst) {
@@ -179,7 +180,7 @@ TEST(SelectCity, TheSuitesFileListsTheCapitalFirst) {
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const RunResult r = Probe("picker", "sp{Enter}1{Enter}", {}, {{"Cidades2.dad", file}});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out.substr(0, 28), "choice: 0\nname: [Sao Paulo ");
+  EXPECT_EQ(r.out.rfind("choice: 0\nname: [Sao Paulo ", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("code: [SP]\nlat: -23.00 "), std::string::npos) << r.out;
 }
 
