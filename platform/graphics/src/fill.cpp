@@ -60,7 +60,9 @@ void Bar(int x1, int y1, int x2, int y2) {
 // A scanline fill of the 4-connected region of pixels that are not of the
 // border colour. The visited mask makes the region independent of what the
 // fill writes (a pattern's colour-0 pixels, a fill colour equal to the border),
-// so the fill always ends and never misses part of the region.
+// so the fill always ends and never misses part of the region. Each span
+// remembers the span it was found from, so the row it came from is scanned
+// again only beyond that span's ends.
 void FloodFill(int x, int y, int border) {
   using namespace gfx;
   border &= 15;
@@ -71,11 +73,21 @@ void FloodFill(int x, int y, int border) {
   visited.assign(static_cast<std::size_t>(kW) * kH, 0);
   struct Seed {
     int x, y;
+    int dir;             // the row it was found from is y - dir (0: none)
+    int parentL, parentR;  // the span it was found from
   };
   static std::vector<Seed> stack;
   stack.clear();
-  stack.push_back({x, y});
+  stack.push_back({x, y, 0, 1, 0});
   auto open = [&](int i) { return !visited[i] && px[i] != border; };
+  auto scan = [&](int from, int to, int row, int dir, int l, int r) {
+    const int base = row * kW;
+    for (int i = from; i <= to; ++i) {
+      if (!open(base + i)) continue;
+      stack.push_back({i, row, dir, l, r});
+      while (i < to && open(base + i + 1)) ++i;
+    }
+  };
 
   while (!stack.empty()) {
     const Seed s = stack.back();
@@ -87,13 +99,15 @@ void FloodFill(int x, int y, int border) {
     while (r < kW - 1 && open(rowStart + r + 1)) ++r;
     std::memset(visited.data() + rowStart + l, 1, static_cast<std::size_t>(r - l + 1));
     FillRow(l, r, s.y);
-    for (int ny = s.y - 1; ny <= s.y + 1; ny += 2) {
+    for (int dir = -1; dir <= 1; dir += 2) {
+      const int ny = s.y + dir;
       if (ny < 0 || ny >= kH) continue;
-      const int nrow = ny * kW;
-      for (int i = l; i <= r; ++i) {
-        if (!open(nrow + i)) continue;
-        stack.push_back({i, ny});
-        while (i < r && open(nrow + i + 1)) ++i;
+      if (s.dir != 0 && dir == -s.dir) {
+        // Back toward the parent row: only beyond the parent span.
+        scan(l, std::min(r, s.parentL - 1), ny, dir, l, r);
+        scan(std::max(l, s.parentR + 1), r, ny, dir, l, r);
+      } else {
+        scan(l, r, ny, dir, l, r);
       }
     }
   }

@@ -137,6 +137,18 @@ bool ParseHershey(const std::string& text, StrokeFont& out) {
       stroke.push_back({static_cast<float>(r[k] - 'R'), static_cast<float>(r[k + 1] - 'R')});
     }
     if (!stroke.empty()) g.strokes.push_back(std::move(stroke));
+    if (g.right <= g.left && !g.strokes.empty()) {
+      // A glyph without an advance (the triplex "J"): its right bearing
+      // mirrors its left one.
+      float minX = 1e9f, maxX = -1e9f;
+      for (auto& st : g.strokes)
+        for (auto& pt : st) {
+          minX = std::min(minX, pt[0]);
+          maxX = std::max(maxX, pt[0]);
+        }
+      g.left = std::min(g.left, minX);
+      g.right = maxX + (minX - g.left);
+    }
   }
   return out.glyphs['A'].present && out.glyphs['z'].present;
 }

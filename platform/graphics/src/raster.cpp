@@ -51,38 +51,63 @@ void ThinLine(long long x1, long long y1, long long x2, long long y2, int c, std
   }
 
   // The minor coordinate at step i: m1 + sm * round(i * adm / dM), halves up.
+  // Ends within a billion of each other keep to 64-bit arithmetic.
+  const bool narrow = dM < (1LL << 30);
   const Wide twoDM = static_cast<Wide>(2) * dM;
   auto minorAt = [&](long long i) {
+    if (narrow) return m1 + sm * ((2 * i * adm + dM) / (2 * dM));
     return m1 + sm * static_cast<long long>((static_cast<Wide>(2) * i * adm + dM) / twoDM);
+  };
+  auto visible = [&](long long i) {
+    const long long m = minorAt(i);
+    return m >= 0 && m <= minorMax;
   };
 
   long long lo = std::max(0LL, -M1), hi = std::min(dM, majorMax - M1);
   if (lo > hi) return;
-  if (sm > 0) {
-    lo = FirstTrue(lo, hi, [&](long long i) { return minorAt(i) >= 0; });
-    hi = FirstTrue(lo, hi, [&](long long i) { return minorAt(i) > minorMax; }) - 1;
-  } else {
-    lo = FirstTrue(lo, hi, [&](long long i) { return minorAt(i) <= minorMax; });
-    hi = FirstTrue(lo, hi, [&](long long i) { return minorAt(i) < 0; }) - 1;
+  if (!visible(lo) || !visible(hi)) {
+    if (sm > 0) {
+      lo = FirstTrue(lo, hi, [&](long long i) { return minorAt(i) >= 0; });
+      hi = FirstTrue(lo, hi, [&](long long i) { return minorAt(i) > minorMax; }) - 1;
+    } else {
+      lo = FirstTrue(lo, hi, [&](long long i) { return minorAt(i) <= minorMax; });
+      hi = FirstTrue(lo, hi, [&](long long i) { return minorAt(i) < 0; }) - 1;
+    }
+    if (lo > hi) return;
   }
-  if (lo > hi) return;
 
   // Step from lo to hi with the remainder of the rounding as the error term.
-  Wide num = static_cast<Wide>(2) * lo * adm + dM;
-  long long q = static_cast<long long>(num / twoDM);
-  long long r = static_cast<long long>(num % twoDM);
+  long long q, r;
+  if (narrow) {
+    q = (2 * lo * adm + dM) / (2 * dM);
+    r = (2 * lo * adm + dM) % (2 * dM);
+  } else {
+    const Wide num = static_cast<Wide>(2) * lo * adm + dM;
+    q = static_cast<long long>(num / twoDM);
+    r = static_cast<long long>(num % twoDM);
+  }
   const long long twoD = 2 * dM, twoA = 2 * adm;
   const long long M = M1 + lo, m = m1 + sm * q;
   const long long stepMajor = xMajor ? 1 : kW;
   const long long stepMinor = xMajor ? sm * kW : sm;
-  std::uint8_t* p = xMajor ? px + m * kW + M : px + M * kW + m;
-  for (long long i = lo; i <= hi; ++i) {
-    if (solid || ((pattern >> (15 - (i & 15))) & 1)) *p = color;
-    p += stepMajor;
+  long long at = xMajor ? m * kW + M : M * kW + m;
+  // The minor step is taken without a branch: its pattern is irregular.
+  auto step = [&] {
+    at += stepMajor;
     r += twoA;
-    if (r >= twoD) {
-      r -= twoD;
-      p += stepMinor;
+    const long long carry = -static_cast<long long>(r >= twoD);
+    r -= twoD & carry;
+    at += stepMinor & carry;
+  };
+  if (solid) {
+    for (long long i = lo; i <= hi; ++i) {
+      px[at] = color;
+      step();
+    }
+  } else {
+    for (long long i = lo; i <= hi; ++i) {
+      if ((pattern >> (15 - (i & 15))) & 1) px[at] = color;
+      step();
     }
   }
 }

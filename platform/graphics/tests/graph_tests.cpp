@@ -788,6 +788,22 @@ TEST_F(Graph, StrokedTextInEveryFontAndSize) {
   }
 }
 
+TEST_F(Graph, StrokedGlyphsStayWithinTheirAdvance) {
+  for (int font = TriplexFont; font <= GothicFont; ++font) {
+    SetTextStyle(font, HorizDir, 4);
+    SetTextJustify(LeftText, TopText);
+    for (int ch = 33; ch < 127; ++ch) {
+      const String text(1, static_cast<char>(ch));
+      ClearDevice();
+      OutTextXY(100, 100, text);
+      Box b = BoxOf(15);
+      EXPECT_GT(TextWidth(text), 0) << font << " " << text;
+      EXPECT_GE(b.left, 100 - 2) << font << " " << text;
+      EXPECT_LE(b.right, 100 + TextWidth(text) + 2) << font << " " << text;
+    }
+  }
+}
+
 TEST_F(Graph, StrokedTextJustificationAndAccents) {
   SetTextStyle(TriplexFont, HorizDir, 4);
   const int w = TextWidth("HOH"), h = TextHeight("HOH");
