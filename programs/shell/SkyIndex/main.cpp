@@ -2,6 +2,8 @@
 // subject and key. Each item starts one program file as a child; when it ends,
 // the submenu is drawn again.
 #include <array>
+#include <filesystem>
+#include <iostream>
 #include <string_view>
 
 #include "vt/crt.h"
@@ -110,13 +112,13 @@ constexpr std::array<std::string_view, 5> kContributors{{
     " Professores de Fisica ",
     " Alunos de Astronomia  ",
     " Clubes de Astronomia  ",
-    " Equipes de Planetarios",
+    " Equipes de planetario ",
     " Leitores e monitores  ",
 }};
 
 static_assert([] {
   for (std::string_view line : kContributors)
-    if (line.size() != 23) return false;
+    if (line.size() != 23 || line.front() != ' ' || line.back() != ' ') return false;
   return true;
 }());
 
@@ -185,6 +187,20 @@ void PromptSubmenuKey() {
   vt::DelLine();
 }
 
+// The program start finds a program file by its name in the current directory,
+// with the ".exe" of the menu's names dropped. When it is not there the start
+// returns at once; the menu says so on the error stream only, so the screen
+// stays as it is and the submenu is simply drawn again.
+void StartProgram(std::string_view file) {
+  std::string_view stem = file;
+  if (stem.size() > 4 && stem.substr(stem.size() - 4) == ".exe") stem.remove_suffix(4);
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::path(stem), ec)) {
+    std::cerr << "SkyIndex: " << file << ": program file not found\n";
+  }
+  vt::RunProgram(String(file));
+}
+
 void RunSubject(const SubjectMenu& subject) {
   while (MainKey == subject.key && SubKey != '@') {
     vt::SetTextColors(subject.back, subject.fore);
@@ -194,7 +210,7 @@ void RunSubject(const SubjectMenu& subject) {
     PromptSubmenuKey();
     for (const SubmenuItem& item : subject.items) {
       if (SubKey == item.key) {
-        vt::RunProgram(String(item.file));
+        StartProgram(item.file);
         break;
       }
     }

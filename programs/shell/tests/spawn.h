@@ -1,0 +1,73 @@
+// Running programs of the suite from a directory a test lays out itself, for
+// the tests that need to control which program files the menu finds there, and
+// for the window test.
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace shelltest {
+
+// A fresh directory below the system's temporary directory, removed (with
+// everything in it) when the object goes.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& tag);
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // The whole text of a file in the directory ("" when it is not there).
+  std::string Read(const std::string& name) const;
+  std::vector<std::string> Lines(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Links every entry of build/bin into dir, as a runnable installation.
+void LinkInstall(const std::filesystem::path& dir);
+
+// A started program; the destructor kills it when it is still running.
+class Process {
+ public:
+  // Starts dir/program with dir as its working directory, the test's
+  // environment with env added (a value "\x01" removes the variable), and its
+  // standard error into dir/<program>.err.
+  Process(const std::filesystem::path& dir, const std::string& program,
+          const std::map<std::string, std::string>& env);
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  int pid() const { return pid_; }
+  // The exit code once it ended within the timeout (a signal gives 128 + its
+  // number); nothing when it is still running.
+  std::optional<int> Wait(std::chrono::milliseconds timeout);
+  bool Running();
+
+ private:
+  int pid_ = -1;
+  std::optional<int> code_;
+};
+
+// Runs a command line through /bin/sh and returns its standard output, or
+// nothing when it failed.
+std::optional<std::string> Shell(const std::string& command);
+
+// Polls until the condition holds or the time is up.
+template <class F>
+bool WaitFor(F condition, std::chrono::milliseconds timeout,
+             std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(step);
+  }
+}
+
+}  // namespace shelltest
