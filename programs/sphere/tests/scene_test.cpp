@@ -136,6 +136,7 @@ TEST(SunSweepScene, SunOnlyDrawsFloorSkyObserverAndPath) {
 }
 
 struct SpeedCase {
+  std::string name;
   std::string keys;
   unsigned ms;
 };
@@ -147,9 +148,11 @@ TEST_P(SunSweepSpeed, EquinoxAtTheEquatorTakes181StepsOfTheFrameDelay) {
   EXPECT_EQ(CountDelays(run, GetParam().ms), 181);
 }
 INSTANTIATE_TEST_SUITE_P(Speeds, SunSweepSpeed,
-                         testing::Values(SpeedCase{"", 40}, SpeedCase{"T9{Enter}", 12}, SpeedCase{"T2{Enter}", 250},
+                         testing::Values(SpeedCase{"Default5", "", 40}, SpeedCase{"Fastest9", "T9{Enter}", 12},
+                                         SpeedCase{"Slow2", "T2{Enter}", 250},
                                          // 1000 / 0.1^2 ms is longer than a delay can be: held at 65535.
-                                         SpeedCase{"T0.1{Enter}", 65535}));
+                                         SpeedCase{"TenthHeldAtLongestDelay", "T0.1{Enter}", 65535}),
+                         [](const testing::TestParamInfo<SpeedCase>& p) { return p.param.name; });
 
 // Keys up to the animation with the insets off: start, floor, sky, observer,
 // cardinal points, equator, meridian, path.
@@ -159,9 +162,10 @@ TEST(SunSweepScene, KeyPausesAndFEndsTheAnimation) {
   // 2000 ms after the path's caption a key pauses the Sun; "F" then ends it.
   const RunResult run = RunScene("SunSweep", "OS", kToAnimation + "{+2000}xF" + kAnswers);
   EXPECT_EQ(run.exitCode, 0) << run.err;
+  // Step k is polled after k - 1 delays of 40 ms: the key, there at 2000 ms,
+  // is seen at step 51, after 50 delays.
   const int steps = CountDelays(run, 40);
-  EXPECT_GE(steps, 49);
-  EXPECT_LE(steps, 51);
+  EXPECT_EQ(steps, 50);
   const auto captions = Captions(run);
   ASSERT_GE(captions.size(), 2u);
   // The pause shows the morning caption; no noon stop; the closing caption.
