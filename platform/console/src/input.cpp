@@ -33,19 +33,6 @@ struct SavedScreen {
   std::vector<std::uint8_t> pixels;
 };
 
-// The blank-separated words of a typed line.
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
 // Reads lines until `parse` accepts one; a refused line is taken off the
 // screen and typed again at the same place.
 template <typename Parse>
@@ -98,15 +85,13 @@ void ReadNumbers(std::initializer_list<Extended*> values) {
 
 void ReadNumbers(std::initializer_list<long*> values) {
   ReadUntilAccepted([&](const String& line) {
-    const std::vector<std::string_view> words = Words(line);
-    std::vector<long> read;
-    for (std::size_t i = 0; i < words.size() && i < values.size(); ++i) {
-      const auto v = ParseInt(words[i]);
-      if (!v || *v < std::numeric_limits<long>::min() || *v > std::numeric_limits<long>::max()) return false;
-      read.push_back(static_cast<long>(*v));
+    const auto numbers = ParseIntLine(line, static_cast<int>(values.size()));
+    if (!numbers) return false;
+    for (const long long v : *numbers) {
+      if (v < std::numeric_limits<long>::min() || v > std::numeric_limits<long>::max()) return false;
     }
     auto out = values.begin();
-    for (const long v : read) **out++ = v;
+    for (const long long v : *numbers) **out++ = static_cast<long>(v);
     return true;
   });
 }

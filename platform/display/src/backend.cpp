@@ -117,6 +117,30 @@ std::deque<std::uint8_t> Unhex(const std::string& text) {
   return out;
 }
 
+// The text screen as it passes between a program and its child, as the video
+// memory did: "<col> <row> <hex of the characters, then the attributes>".
+std::string ScreenText() {
+  const Screen& sc = TheScreen();
+  std::deque<std::uint8_t> bytes(sc.chars.begin(), sc.chars.end());
+  bytes.insert(bytes.end(), sc.attrs.begin(), sc.attrs.end());
+  return std::to_string(sc.cursorCol) + " " + std::to_string(sc.cursorRow) + " " + Hex(bytes);
+}
+
+void TakeScreen(const std::string& text) {
+  std::istringstream in(text);
+  int col = 0, row = 0;
+  std::string hex;
+  Screen& sc = TheScreen();
+  if (!(in >> col >> row >> hex) || sc.mode != VideoMode::Text) return;
+  const std::deque<std::uint8_t> bytes = Unhex(hex);
+  if (bytes.size() != sc.chars.size() + sc.attrs.size()) return;
+  std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(sc.chars.size()), sc.chars.begin());
+  std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(sc.chars.size()), bytes.end(), sc.attrs.begin());
+  sc.cursorCol = std::clamp(col, 0, kTextCols - 1);
+  sc.cursorRow = std::clamp(row, 0, kTextRows - 1);
+  sc.Touch();
+}
+
 [[noreturn]] void Fail(int code, const std::string& message) {
   std::fflush(stdout);
   std::cerr << "vantorim: " << message << std::endl;
@@ -162,6 +186,7 @@ void Start() {
         if (key == "keys") s.handoffKeys = value;
         if (key == "script") s.handoffScript = value, s.handoffHasScript = true;
         if (key == "clock") s.handoffClock = value, s.handoffHasClock = true;
+        if (key == "screen") TakeScreen(value);
         if (key == "window") {
           std::istringstream v(value);
           if (v >> s.posX >> s.posY) s.havePosition = true;
@@ -274,7 +299,9 @@ void ProcessDue(State& s) {
   while (!s.script.empty()) {
     const Item& head = s.script.front();
     if (head.held) {
-      if (s.elapsed < s.lastRead + head.holdMs) return;
+      // Held until its time after the previous key was read (so not while
+      // keys before it wait in the queue).
+      if (!s.queue.empty() || s.elapsed < s.lastRead + head.holdMs) return;
     } else if (head.kind != Item::Kind::Snap || !s.queue.empty()) {
       return;
     }
@@ -306,6 +333,7 @@ void WriteHandback(State& s) {
   std::ofstream out(s.handoffPath, std::ios::trunc);
   out << "vantorim-handback\n";
   out << "keys " << Hex(s.queue) << "\n";
+  if (TheScreen().mode == VideoMode::Text) out << "screen " << ScreenText() << "\n";
   if (s.headless) {
     out << "script " << keyscript::Format(s.script) << "\n";
     out << "clock " << s.civilStart << " " << s.elapsed << " " << s.lastRead << "\n";
@@ -484,6 +512,7 @@ std::string PrepareChild() {
   std::ostringstream out;
   out << "vantorim-handoff\n";
   out << "keys " << Hex(s.queue) << "\n";
+  if (TheScreen().mode == VideoMode::Text) out << "screen " << ScreenText() << "\n";
   if (s.headless) {
     out << "script " << keyscript::Format(s.script) << "\n";
     out << "clock " << s.civilStart << " " << s.elapsed << " " << s.lastRead << "\n";
@@ -512,6 +541,7 @@ void ChildEnded(const std::string& handoffPath) {
       const std::string key = line.substr(0, sp);
       const std::string value = sp == std::string::npos ? std::string() : line.substr(sp + 1);
       if (key == "keys") s.queue = Unhex(value);
+      if (key == "screen") TakeScreen(value);
       if (key == "script") {
         try {
           s.script = keyscript::Parse(value);

@@ -1,0 +1,91 @@
+// The headless backend's key script and virtual clock, in-process.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "vt/crt.h"
+#include "vt/headless.h"
+#include "vt/screen.h"
+
+namespace {
+
+class Headless : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(vt::headless::Active()); }
+  void TearDown() override { vt::headless::SetKeyScript(""); }
+};
+
+TEST_F(Headless, AScheduledKeyIsSeenByKeyPressedAtItsVirtualTime) {
+  vt::headless::SetKeyScript("{+250}x{+100}y");
+  const std::int64_t start = vt::headless::VirtualMillis();
+  int polls = 0;
+  while (!vt::KeyPressed()) {
+    vt::Delay(100);
+    ++polls;
+  }
+  EXPECT_EQ(polls, 3);
+  EXPECT_EQ(vt::headless::VirtualMillis() - start, 300);
+  EXPECT_EQ(vt::ReadKey(), 'x');
+  // The next hold counts from the time that key was read.
+  vt::Delay(90);
+  EXPECT_FALSE(vt::KeyPressed());
+  vt::Delay(10);
+  EXPECT_TRUE(vt::KeyPressed());
+  EXPECT_EQ(vt::ReadKey(), 'y');
+}
+
+TEST_F(Headless, AnUnscheduledKeyWaitsForTheProgramToWaitForIt) {
+  vt::headless::SetKeyScript("ab");
+  // An animation that polls between frames runs through.
+  for (int frame = 0; frame < 200; ++frame) {
+    vt::Delay(5);
+    ASSERT_FALSE(vt::KeyPressed()) << frame;
+  }
+  // A loop that only polls is a wait: the key comes, and no time passes.
+  const std::int64_t before = vt::headless::VirtualMillis();
+  int polls = 0;
+  while (!vt::KeyPressed()) ++polls;
+  EXPECT_GT(polls, 0);
+  EXPECT_EQ(vt::headless::VirtualMillis(), before);
+  EXPECT_EQ(vt::ReadKey(), 'a');
+  // ReadKey waits for a held key: the clock runs on to its time.
+  vt::headless::SetKeyScript("{+500}z");
+  const std::int64_t t0 = vt::headless::VirtualMillis();
+  EXPECT_EQ(vt::ReadKey(), 'z');
+  EXPECT_EQ(vt::headless::VirtualMillis() - t0, 500);
+}
+
+TEST_F(Headless, DelaysAdvanceTheVirtualClockAndAreRecorded) {
+  vt::headless::ClearDelays();
+  const std::int64_t t0 = vt::headless::VirtualMillis();
+  for (const unsigned ms : {0u, 15u, 1000u, 65535u}) vt::Delay(ms);
+  vt::Delay(70000);  // cut to the 16-bit range
+  EXPECT_EQ(vt::headless::Delays(), (std::vector<unsigned>{0, 15, 1000, 65535, 65535}));
+  EXPECT_EQ(vt::headless::VirtualMillis() - t0, 15 + 1000 + 65535 * 2);
+  vt::headless::ClearDelays();
+  EXPECT_TRUE(vt::headless::Delays().empty());
+}
+
+TEST_F(Headless, TheScriptReadsBackInItsOwnSyntax) {
+  struct Case { const char* script; const char* remaining; };
+  const Case cases[] = {
+      {"a {enter}{ESC}{Bksp}{Tab}", "a {Enter}{Esc}{Bksp}{Tab}"},
+      {"{F1}{F10}{Home}{End}{PgUp}{PgDn}{Ins}{Del}{Up}{Down}{Left}{Right}",
+       "{F1}{F10}{Home}{End}{PgUp}{PgDn}{Ins}{Del}{Up}{Down}{Left}{Right}"},
+      {"{{}}{#13}{#0}{#200}ç", "{{}}{Enter}{#0}{#200}{#135}"},
+      {"{+20}{+5}x{snap}{+100}{break}\n", "{+25}x{snap}{+100}{break}"},
+  };
+  for (const Case& c : cases) {
+    vt::headless::SetKeyScript(c.script);
+    EXPECT_EQ(vt::headless::RemainingKeys(), c.remaining) << c.script;
+  }
+  // Reading the 0 of a two-code key leaves its scan code queued.
+  vt::headless::SetKeyScript("{F1}q");
+  EXPECT_EQ(vt::ReadKey(), 0);
+  EXPECT_EQ(vt::headless::RemainingKeys(), ";q");
+  for (const char* bad : {"{Foo}", "{+x}", "{#256}", "{F1", "€"}) {
+    EXPECT_THROW(vt::headless::SetKeyScript(bad), std::exception) << bad;
+  }
+}
+
+}  // namespace

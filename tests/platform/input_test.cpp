@@ -1,0 +1,134 @@
+// Keys, line input and the reader of typed numbers, in-process on the
+// headless backend.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vt/crt.h"
+#include "vt/headless.h"
+#include "vt/screen.h"
+
+namespace {
+
+std::string Cells(int c1, int c2, int row) {
+  std::string s;
+  for (int c = c1; c <= c2; ++c) s += static_cast<char>(vt::TheScreen().Char(c - 1, row - 1));
+  return s;
+}
+
+class Input : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (vt::TheScreen().mode != vt::VideoMode::Text) vt::SetVideoMode(vt::VideoMode::Text);
+    vt::Window(1, 1, 80, 25);
+    vt::SetTextAttr(0x07);
+    vt::ClrScr();
+  }
+  void TearDown() override { vt::headless::SetKeyScript(""); }
+};
+
+TEST_F(Input, AKeyWithoutACharacterGivesZeroThenItsScanCode) {
+  vt::headless::SetKeyScript("{F1}a{Up}{Esc}{#200}{{}");
+  const int expected[] = {0, 59, 'a', 0, 72, 27, 200, '{'};
+  for (const int code : expected) {
+    ASSERT_TRUE(vt::KeyPressed() || code != 59);  // the scan code waits after the 0
+    EXPECT_EQ(static_cast<unsigned char>(vt::ReadKey()), code);
+  }
+  EXPECT_EQ(vt::headless::RemainingKeys(), "");
+}
+
+TEST_F(Input, LineInputEchoesAndBackspaceErases) {
+  struct Case { const char* keys; int maxLen; const char* line; const char* shown; };
+  const Case cases[] = {
+      {"abX{Bksp}c{Enter}", 255, "abc", "abc "},
+      {"{Bksp}ab{F1}c{Esc}{Enter}", 255, "abc", "abc "},  // keys without text are dropped
+      {"abcdef{Enter}", 3, "abc", "abc   "},
+      {"12{Bksp}{Bksp}{Bksp}7{Enter}", 255, "7", "7   "},
+  };
+  for (const Case& c : cases) {
+    vt::ClrScr();
+    vt::Write("> ");
+    vt::headless::SetKeyScript(c.keys);
+    EXPECT_EQ(vt::ReadLn(c.maxLen), c.line) << c.keys;
+    EXPECT_EQ(Cells(3, 2 + static_cast<int>(std::string(c.shown).size()), 1), c.shown) << c.keys;
+    EXPECT_EQ(vt::WhereX(), 1);
+    EXPECT_EQ(vt::WhereY(), 2);
+  }
+  // A backspace at the window's left edge takes back the character that wrapped.
+  vt::Window(1, 1, 4, 5);
+  vt::ClrScr();
+  vt::headless::SetKeyScript("abcde{Bksp}{Bksp}X{Enter}");
+  EXPECT_EQ(vt::ReadLn(), "abcX");
+  EXPECT_EQ(Cells(1, 4, 1), "abcX");
+  EXPECT_EQ(Cells(1, 1, 2), " ");
+}
+
+TEST_F(Input, NumbersAreReadFromOneLineAndTheRestIsDropped) {
+  struct Case { const char* keys; vt::Extended a, b, c; };
+  const Case cases[] = {
+      {"  12   -3.5  7 99 x{Enter}", 12, -3.5L, 7},
+      {"1e2 2{Enter}", 100, 2, -1},   // missing numbers keep their values
+      {"{Enter}", -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    vt::headless::SetKeyScript(c.keys);
+    vt::Extended a = -1, b = -1, d = -1;
+    vt::ReadNumbers({&a, &b, &d});
+    EXPECT_EQ(a, c.a) << c.keys;
+    EXPECT_EQ(b, c.b) << c.keys;
+    EXPECT_EQ(d, c.c) << c.keys;
+  }
+  vt::headless::SetKeyScript("2024 2 29 1{Enter}");
+  long y = 0, m = 0, d = 0;
+  vt::ReadNumbers({&y, &m, &d});
+  EXPECT_EQ(y * 10000 + m * 100 + d, 20240229);
+  vt::headless::SetKeyScript("2.5{Enter}");
+  vt::Real48 r;
+  vt::ReadNumber(r);
+  EXPECT_EQ(r, vt::Real48(2.5));
+}
+
+// Text that is not a number is refused: it disappears and the line is typed
+// again at the same place, with the values as they were. The screen then is
+// the one that typing only the good line gives.
+TEST_F(Input, BadTextIsRefusedAndAskedAgain) {
+  struct Outcome {
+    std::string chars;
+    int col, row;
+    vt::Extended a, b, c;
+  };
+  auto run = [](const char* keys, int row) {
+    vt::ClrScr();
+    vt::Write("top line");
+    vt::GotoXY(1, row);
+    vt::Write("Data = ");
+    vt::headless::SetKeyScript(keys);
+    Outcome o{};
+    o.a = 1, o.b = 2, o.c = 3;
+    vt::ReadNumbers({&o.a, &o.b, &o.c});
+    const vt::Screen& s = vt::TheScreen();
+    o.chars.assign(s.chars.begin(), s.chars.end());
+    o.col = s.cursorCol, o.row = s.cursorRow;
+    return o;
+  };
+  for (const int row : {3, 25}) {  // at the bottom the line end scrolls; that is undone too
+    const Outcome good = run("3 4{Enter}", row);
+    const Outcome retried = run("12 abc{Enter}x{Bksp}{Bksp}1-{Enter}3 4{Enter}", row);
+    EXPECT_EQ(retried.chars, good.chars) << row;
+    EXPECT_EQ(retried.col, good.col);
+    EXPECT_EQ(retried.row, good.row);
+    EXPECT_EQ(retried.a, 3);
+    EXPECT_EQ(retried.b, 4);
+    EXPECT_EQ(retried.c, 3);
+    EXPECT_EQ(vt::headless::RemainingKeys(), "");
+  }
+  EXPECT_EQ(Cells(1, 12, 24), "Data = 3 4  ");
+  // Integers: a decimal fraction is not an integer.
+  vt::headless::SetKeyScript("2.5 1{Enter}x{Enter}7{Enter}");
+  long n = 5, k = 6;
+  vt::ReadNumbers({&n, &k});
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(k, 6);
+}
+
+}  // namespace
