@@ -11,15 +11,18 @@
 // code page 850 are composed here from their base letter and an accent drawn
 // in the font's units.
 //
-// Scaling. A stroked font is drawn at the font's natural size at character
-// size 4, and the other sizes multiply it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2,
-// 5/2, 3 and 4 (sizes 1 to 10), the steps of the stroked fonts of the
-// original graphics library. At the natural size the capitals of the triplex,
-// sans serif and gothic fonts are 19 pixels high and those of the small font 9
-// pixels; at these sizes the titles that the programs place by hand (left
-// edges chosen to centre them, titles of size 6 that must fit the screen) come
-// out where their authors put them: triplex size 3 capitals are 14 pixels high,
-// size 5 25 and size 8 48.
+// Scaling. A stroked font is drawn at its natural size at character size 4;
+// the other sizes multiply it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3 and 4
+// (sizes 1 to 10), the steps of the stroked fonts of the original graphics
+// library. At the natural size the capitals of the triplex, sans serif and
+// gothic fonts are 18 pixels high (1 font unit = 6/7 pixel) and those of the
+// small font 9 pixels. These heights come from the titles the programs place
+// by hand: left edges chosen to centre a title ("Entender as Imagens!" at x =
+// 150, "Fases da Lua" at size 5 at x = 185) and the longest centred titles
+// ("Mudanca do Equador devido a Precessao" at size 4, two titles at size 6,
+// a small-font title at size 8), which must fit the 640 pixels. So triplex
+// capitals are 14 pixels high at size 3, 24 at size 5, 30 at size 6 and 45 at
+// size 8.
 #include "fonts.h"
 
 #include <algorithm>
@@ -38,7 +41,7 @@ const std::array<const char*, 5> kFontFiles = {"cp850-8x8.psf.gz", "rowmant.jhf"
 namespace {
 
 // Capital height in pixels at the natural size (character size 4), by font.
-constexpr float kCapPixels[5] = {0, 19, 9, 19, 19};
+constexpr float kCapPixels[5] = {0, 18, 9, 18, 18};
 constexpr int kSizeMul[11] = {1, 3, 2, 3, 1, 4, 5, 2, 5, 3, 4};
 constexpr int kSizeDiv[11] = {1, 5, 3, 4, 1, 3, 3, 1, 2, 1, 1};
 

@@ -762,7 +762,7 @@ TEST_F(Graph, BitmapTextJustification) {
 
 TEST_F(Graph, StrokedTextInEveryFontAndSize) {
   // The capitals' height at size 4, by font (see the fonts' scaling).
-  const int capAt4[] = {0, 19, 9, 19, 19};
+  const int capAt4[] = {0, 18, 9, 18, 18};
   const double steps[] = {0, 0.6, 2.0 / 3, 0.75, 1, 4.0 / 3, 5.0 / 3, 2, 2.5, 3, 4};
   for (int font = TriplexFont; font <= GothicFont; ++font) {
     int lastHeight = 0;

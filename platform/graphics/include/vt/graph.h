@@ -31,10 +31,15 @@ enum : int { NormalPut = 0, CopyPut = 0, XORPut = 1, OrPut = 2, AndPut = 3, NotP
 // Start and end. InitGraph looks for the font files in driverPath and then in
 // the current directory; GraphResult gives grFileNotFound (-3) when they are
 // not there and grNotDetected when the display cannot be opened.
+// driverPath may be written with backslashes ("\bp\bgi"); empty is the current
+// directory. On success driver = VGA, mode = VGAHi, the screen is cleared and
+// the state is reset: colour 15, background 0, solid thin lines, solid fill
+// in 15, font 0 size 1 left and top justified, position (0, 0). On failure
+// driver = the (negative) result and the video mode is left as it was.
 void InitGraph(int& driver, int& mode, const String& driverPath);
 int GraphResult();  // the last result; reading it resets it to grOk
-String GraphErrorMsg(int code);
-void CloseGraph();
+String GraphErrorMsg(int code);  // the text without "Graphics error: "
+void CloseGraph();  // back to the text mode (only after a successful InitGraph)
 int GetMaxX();
 int GetMaxY();
 int GetMaxColor();
@@ -48,10 +53,19 @@ void SetColor(int color);
 int GetColor();
 void SetLineStyle(int style, std::uint16_t pattern, int thickness);
 void SetFillStyle(int pattern, int color);
+// Fonts 1 to 4 at sizes 1..10 (4 is the stroked fonts' natural size); text is
+// drawn horizontally whatever the direction.
 void SetTextStyle(int font, int direction, int charSize);
+// The text's box (the cells of font 0; baseline to capital top of a stroked
+// font) is placed with its left edge, centre or right edge on x and its top,
+// middle or bottom on y.
 void SetTextJustify(int horiz, int vert);
 
-// Figures. Angles are whole degrees counter-clockwise from +x.
+// Figures. Angles are whole degrees counter-clockwise from +x: an arc runs
+// from start to end, through 0 when start is larger; equal angles are no
+// wedge (an arc draws one point, a slice its radius) and a difference of a
+// multiple of 360 is a full turn. Radii are taken as 16-bit words. Outlines
+// take the thickness; only straight lines take the dotted style.
 void PutPixel(int x, int y, int color);
 int GetPixel(int x, int y);
 void Line(int x1, int y1, int x2, int y2);
@@ -77,7 +91,9 @@ void OutText(const String& text);
 int TextWidth(const String& text);
 int TextHeight(const String& text);
 
-// Sprites. The buffer holds the rectangle's size and pixels.
+// Sprites. The buffer holds the rectangle's width and height (16-bit little
+// endian) and then its pixels: ImageSize = 4 + width * height. Pixels off the
+// screen are saved as 0 and never put back.
 using ImageBuffer = std::vector<std::uint8_t>;
 unsigned ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, ImageBuffer& buffer);
