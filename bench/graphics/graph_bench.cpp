@@ -2,6 +2,8 @@
 // Run from build/bin (the font files must be in the working directory).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "vt/graph.h"
@@ -26,7 +28,6 @@ void Open() {
 void BM_FloodFillFullScreen(benchmark::State& state) {
   Open();
   SetFillStyle(SolidFill, 2);
-  int color = 2;
   for (auto _ : state) {
     state.PauseTiming();
     ClearDevice();
@@ -34,7 +35,6 @@ void BM_FloodFillFullScreen(benchmark::State& state) {
     FloodFill(320, 240, 4);
     benchmark::DoNotOptimize(TheScreen().pixels.data());
   }
-  (void)color;
 }
 BENCHMARK(BM_FloodFillFullScreen)->Unit(benchmark::kMicrosecond);
 
@@ -122,8 +122,8 @@ void BM_Text30Font0(benchmark::State& state) {
   ClearDevice();
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetTextJustify(LeftText, TopText);
-  const String text = "Trajetoria descrita pelo Sol.";  // 30 characters with the blank
-  for (auto _ : state) OutTextXY(200, 466, text + " ");
+  const String text = "Trajetoria descrita pelo Sol. ";  // 30 characters
+  for (auto _ : state) OutTextXY(200, 466, text);
 }
 BENCHMARK(BM_Text30Font0)->Unit(benchmark::kMicrosecond);
 
@@ -137,6 +137,54 @@ void BM_Text30Triplex3(benchmark::State& state) {
   SetTextJustify(LeftText, TopText);
 }
 BENCHMARK(BM_Text30Triplex3)->Unit(benchmark::kMicrosecond);
+
+// A whole sphere scene as the sphere programs build it: the title frame, the
+// horizon circle drawn as 360 chords and flood-filled, the sky as a thick
+// arc, a daily circle, labels in the small font and a caption bar.
+void BM_SphereScene(benchmark::State& state) {
+  Open();
+  const int cx = 319, cy = 318, r = 250;
+  for (auto _ : state) {
+    ClearDevice();
+    SetColor(6);
+    SetLineStyle(SolidLn, 0, ThickWidth);
+    Rectangle(0, 0, 639, 479);
+    SetLineStyle(SolidLn, 0, NormWidth);
+    SetTextStyle(TriplexFont, HorizDir, 3);
+    SetTextJustify(CenterText, TopText);
+    OutTextXY(319, 0, "Movimento Diurno do Sol");
+    SetTextJustify(LeftText, TopText);
+    SetColor(2);
+    int px = cx + r, py = cy;
+    for (int t = 1; t <= 360; ++t) {
+      const double a = t * 0.017453292519943295;
+      const int x = cx + static_cast<int>(r * std::cos(a)), y = cy - static_cast<int>(r * 0.34 * std::sin(a));
+      Line(px, py, x, y);
+      px = x;
+      py = y;
+    }
+    SetFillStyle(SolidFill, 2);
+    FloodFill(cx, cy, 2);
+    SetColor(1);
+    SetLineStyle(SolidLn, 0, ThickWidth);
+    Arc(cx, cy, 0, 180, r + 2);
+    SetLineStyle(SolidLn, 0, NormWidth);
+    SetColor(14);
+    Ellipse(cx, cy - 60, 0, 180, 230, 150);
+    SetTextStyle(SmallFont, HorizDir, 4);
+    SetColor(15);
+    OutTextXY(cx + r - 15, cy - 15, "Leste");
+    OutTextXY(cx - r - 15, cy + 3, "Oeste");
+    OutTextXY(cx + 10, cy + 78, "Sul");
+    OutTextXY(cx - 35, cy - 92, "Norte");
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    SetFillStyle(SolidFill, 14);
+    Bar(2, 462, 637, 477);
+    SetColor(0);
+    OutTextXY(320 - 8 * 21, 466, "Trajetoria descrita pelo Sol durante o dia");
+  }
+}
+BENCHMARK(BM_SphereScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
