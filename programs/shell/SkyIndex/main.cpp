@@ -3,6 +3,7 @@
 // the submenu is drawn again.
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <string_view>
 
