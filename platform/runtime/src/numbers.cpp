@@ -325,8 +325,10 @@ void StepRandSeed() { RandSeed = RandSeed * 134775813u + 1u; }
 }  // namespace
 
 long Round(Extended x) {
-  if (std::isnan(x)) OutOfIntegerRange();
-  return ToLong(std::nearbyint(x));  // the default rounding mode: halves to even
+  // In range, lrint rounds in the default mode (halves to even) and is much
+  // cheaper than nearbyint, which the sphere projection calls for every point.
+  if (!(x >= -0x1p63L && x <= 0x1p63L - 1)) OutOfIntegerRange();
+  return std::lrint(x);
 }
 
 long Trunc(Extended x) {
