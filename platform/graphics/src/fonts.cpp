@@ -179,7 +179,7 @@ void ComposeAccented(StrokeFont& f) {
       }
     const float cx = (minX + maxX) / 2;
     const bool capital = c.base >= 'A' && c.base <= 'Z';
-    const float above = capital ? kCapTop - 2 : -7;  // over the capitals or the x-height
+    const float above = capital ? kCapTop - 1.5f : -7;  // over the capitals or the x-height
     if (c.accent == kCedilla) {
       g.strokes.push_back({{cx, kBaseline}, {cx, kBaseline + 1.5f}, {cx + 1.5f, kBaseline + 2}, {cx + 1.5f, kBaseline + 3.5f}, {cx - 1.5f, kBaseline + 4}});
     } else if (c.accent == kSlash) {

@@ -21,6 +21,8 @@ struct StrokeGlyph {
 };
 constexpr float kCapTop = -12.0f;
 constexpr float kBaseline = 9.0f;
+// The top of the text's box: room above the capitals for their accents.
+constexpr float kBoxTop = kCapTop - 6.0f;
 
 struct StrokeFont {
   std::array<StrokeGlyph, 256> glyphs;  // by code-page-850 code

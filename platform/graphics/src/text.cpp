@@ -5,9 +5,10 @@
 // centre on x or its right edge at x; vertically its top at y, its middle on
 // y or its bottom at y. The box of the bitmap font is the character cells (8
 // by 8 pixels times the size, drawn from the top of the cell); the box of a
-// stroked font runs from the baseline to the top of the capitals, so that
-// descenders and accents on capitals reach outside it. The text is drawn
-// horizontally in either direction.
+// stroked font runs from the baseline up to the top of the accents over the
+// capitals (a third more than the capitals' height), so that a title at the
+// top of the screen shows whole, and only descenders reach outside it. The
+// text is drawn horizontally in either direction.
 #include <cmath>
 
 #include "fonts.h"
@@ -21,7 +22,7 @@ using namespace gfx;
 int Height() {
   const auto& s = State();
   if (s.font == DefaultFont) return 8 * s.charSize;
-  return static_cast<int>(std::lround((kBaseline - kCapTop) * StrokeScale(s.font, s.charSize)));
+  return static_cast<int>(std::lround((kBaseline - kBoxTop) * StrokeScale(s.font, s.charSize)));
 }
 
 int Width(const String& text) {

@@ -761,7 +761,8 @@ TEST_F(Graph, BitmapTextJustification) {
 }
 
 TEST_F(Graph, StrokedTextInEveryFontAndSize) {
-  // The capitals' height at size 4, by font (see the fonts' scaling).
+  // The capitals' height at size 4, by font (see the fonts' scaling); the
+  // text's box adds room for accents over the capitals (27 units to 21).
   const int capAt4[] = {0, 18, 9, 18, 18};
   const double steps[] = {0, 0.6, 2.0 / 3, 0.75, 1, 4.0 / 3, 5.0 / 3, 2, 2.5, 3, 4};
   for (int font = TriplexFont; font <= GothicFont; ++font) {
@@ -770,22 +771,32 @@ TEST_F(Graph, StrokedTextInEveryFontAndSize) {
       ClearDevice();
       SetTextStyle(font, HorizDir, size);
       SetTextJustify(LeftText, TopText);
+      const double cap = capAt4[font] * steps[size];
       const int h = TextHeight("H"), w = TextWidth("HIH");
-      EXPECT_NEAR(h, capAt4[font] * steps[size], 1.0) << font << " size " << size;
+      EXPECT_NEAR(h, cap * 27 / 21, 1.0) << font << " size " << size;
       EXPECT_GT(h, lastHeight);
       lastHeight = h;
       EXPECT_NEAR(TextWidth("HIHHIH"), 2 * w, 1) << font << " size " << size;
       OutTextXY(100, 100, "HIH");
       Box b = BoxOf(15);
       ASSERT_FALSE(b.Empty()) << font << " size " << size;
-      // The capitals fill the box from its top to the baseline.
-      EXPECT_NEAR(b.top, 100, 1 + size / 4) << font << " size " << size;
+      // The capitals stand on the box's bottom and are cap pixels high.
       EXPECT_NEAR(b.bottom, 100 + h, 1 + size / 4) << font << " size " << size;
+      EXPECT_NEAR(b.bottom - b.top, cap, 1 + size / 4) << font << " size " << size;
       EXPECT_GE(b.left, 100);
       EXPECT_LE(b.right, 100 + w);
       EXPECT_GT(b.right - b.left, w * 2 / 3);
     }
   }
+  // A title at the top of the screen keeps the accents of its capitals.
+  SetTextStyle(TriplexFont, HorizDir, 3);
+  ClearDevice();
+  OutTextXY(100, 100, "\x99\x90");
+  const int whole = Count(15);
+  ClearDevice();
+  OutTextXY(100, 0, "\x99\x90");
+  EXPECT_EQ(Count(15), whole);
+  EXPECT_GE(BoxOf(15).top, 1);
 }
 
 TEST_F(Graph, StrokedGlyphsStayWithinTheirAdvance) {
@@ -820,7 +831,7 @@ TEST_F(Graph, StrokedTextJustificationAndAccents) {
     SetTextJustify(c.hj, c.vj);
     OutTextXY(320, 240, "HOH");
     Box b = BoxOf(15);
-    EXPECT_NEAR(b.top, c.top, 1) << c.hj << "," << c.vj;
+    EXPECT_NEAR(b.top, c.top + h - 18, 1) << c.hj << "," << c.vj;  // capitals 18 high
     EXPECT_NEAR(b.bottom, c.top + h, 1) << c.hj << "," << c.vj;
     EXPECT_GE(b.left, c.left);
     EXPECT_LE(b.left, c.left + 4);

@@ -56,8 +56,8 @@ void SetFillStyle(int pattern, int color);
 // Fonts 1 to 4 at sizes 1..10 (4 is the stroked fonts' natural size); text is
 // drawn horizontally whatever the direction.
 void SetTextStyle(int font, int direction, int charSize);
-// The text's box (the cells of font 0; baseline to capital top of a stroked
-// font) is placed with its left edge, centre or right edge on x and its top,
+// The text's box (the cells of font 0; from the baseline to the top of the
+// accents over the capitals of a stroked font) is placed with its left edge, centre or right edge on x and its top,
 // middle or bottom on y.
 void SetTextJustify(int horiz, int vert);
 
