@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev zlib1g-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   console-data hershey-fonts-data
-  xvfb xauth
+  xvfb xauth xdotool
   python3
 )
 
