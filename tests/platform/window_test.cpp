@@ -1,0 +1,197 @@
+// The window backend in a real X display: keys typed into the window (with
+// xdotool, as a user's keyboard would), the window of a program hidden while
+// its child runs, and Ctrl-C. Each test has an X server of its own, so that
+// no other window takes the keyboard focus.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Installed(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, const std::string& dir,
+            const std::string& outFile) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string kv = *e;
+    if (kv.rfind("VT_", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0) continue;
+    env.push_back(kv);
+  }
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(126);
+    const int out = ::open(outFile.empty() ? "/dev/null" : outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open((outFile.empty() ? std::string("/dev/null") : outFile + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// Waits for the process; -1 when it has not ended in time (it is then killed).
+int WaitFor(pid_t pid, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    if (!Installed("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    char tmpl[] = "/tmp/vantorim-window-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    fs::create_symlink(fs::path(VT_BIN_DIR) / "cp850-8x16.psf.gz", dir_ / "cp850-8x16.psf.gz");
+    for (const char* name : {"SdlKeys", "SdlParent"}) fs::create_symlink(VT_PROBE, dir_ / name);
+
+    display_ = std::getenv("DISPLAY");
+    if (Installed("Xvfb")) StartServer();
+  }
+
+  // A display of this test's own: a display number from the process id, the
+  // next one when it is taken.
+  void StartServer() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const int number = 200 + (static_cast<int>(::getpid()) * 7 + attempt * 13) % 700;
+      const std::string name = ":" + std::to_string(number);
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        const int log = ::open((dir_ / "xvfb.err").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        ::dup2(log, 1);
+        ::dup2(log, 2);
+        ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      display_ = name;
+      for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) break;  // taken: try the next number
+        if (!Xdo("getdisplaygeometry").empty()) {
+          server_ = pid;
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      }
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    FAIL() << "no X server could be started: " << ReadFile(dir_ / "xvfb.err");
+  }
+
+  void TearDown() override {
+    if (server_ > 0) {
+      ::kill(server_, SIGTERM);
+      ::waitpid(server_, nullptr, 0);
+    }
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  pid_t Start(const char* name) {
+    return Spawn({(dir_ / name).string()}, {"DISPLAY=" + display_, "VT_BACKEND=sdl"}, dir_.string(),
+                 (dir_ / "out.txt").string());
+  }
+  // Runs xdotool with the arguments; its output.
+  std::string Xdo(const std::string& args) {
+    const std::string cmd = "DISPLAY=" + display_ + " timeout 20 xdotool " + args + " 2>>" + (dir_ / "xdotool.err").string();
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[256];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    if (p) ::pclose(p);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+  // Waits for the visible window of that title and gives it the keyboard.
+  std::string Focus(const char* title) {
+    const std::string id = Xdo(std::string("search --sync --onlyvisible --name '^") + title + "$'");
+    if (!id.empty()) Xdo("windowfocus --sync " + id);
+    return id;
+  }
+  std::string Out() { return ReadFile(dir_ / "out.txt"); }
+  // What went wrong, for a failed check.
+  std::string Log() {
+    return "display " + display_ + "; program: " + ReadFile(dir_ / "out.txt.err") + "; xdotool: " + ReadFile(dir_ / "xdotool.err") + "; server: " + ReadFile(dir_ / "xvfb.err");
+  }
+
+  fs::path dir_;
+  std::string display_;
+  pid_t server_ = 0;
+};
+
+TEST_F(Window, TypedKeysBecomeKeyCodes) {
+  const pid_t p = Start("SdlKeys");
+  ASSERT_FALSE(Focus("SdlKeys").empty()) << Log();
+  Xdo("type --delay 20 'aZ'");
+  Xdo("key --delay 20 Return BackSpace Tab F1 F10 Up Delete ccedilla eacute Escape q");
+  EXPECT_EQ(WaitFor(p, 20), 0);
+  EXPECT_EQ(Out(),
+            "ready\nkey 97\nkey 90\nkey 13\nkey 8\nkey 9\nkey 0\nkey 59\nkey 0\nkey 68\nkey 0\nkey 72\nkey 0\nkey 83\n"
+            "key 135\nkey 130\nkey 27\ndone\n");
+}
+
+// The menu's window hides while its child runs; the key that ends the
+// child's last wait comes back to the menu.
+TEST_F(Window, TheChildsWindowTakesThePlaceOfItsParents) {
+  const pid_t p = Start("SdlParent");
+  ASSERT_FALSE(Focus("SdlParent").empty()) << Log();
+  Xdo("key p");
+  ASSERT_FALSE(Focus("SdlKeys").empty()) << Log();
+  EXPECT_EQ(Xdo("search --onlyvisible --name '^SdlParent$'"), "");
+  Xdo("key --delay 20 k Escape x");
+  EXPECT_EQ(WaitFor(p, 20), 0);
+  EXPECT_EQ(Out(), "ready\nparent 112\nready\nkey 107\nkey 27\ndone\nexec 0\nparent 120\n");
+}
+
+TEST_F(Window, CtrlCEndsTheProgram) {
+  const pid_t p = Start("SdlKeys");
+  ASSERT_FALSE(Focus("SdlKeys").empty()) << Log();
+  Xdo("key a ctrl+c");
+  EXPECT_EQ(WaitFor(p, 20), 255);
+  EXPECT_EQ(Out(), "ready\nkey 97\n");
+}
+
+}  // namespace
