@@ -123,6 +123,24 @@ TEST(Programs, SnapSavesMidAnimationAndBreakEndsTheProgram) {
   EXPECT_NE(r.err.find("{Nope}"), std::string::npos);
 }
 
+// Without a display the window backend cannot start the graphics, and a text
+// screen that has to be shown ends the program.
+TEST(Programs, WithoutADisplayTheGraphicsDoNotStartAndTheWindowFails) {
+  auto o = Probe({"OpenGraphics", "Screens"}, "x");
+  o.env["VT_BACKEND"] = "sdl";
+  o.env["DISPLAY"] = ":31999";
+  o.env["WAYLAND_DISPLAY"] = "";
+  o.env["SDL_VIDEODRIVER"] = "x11";
+  auto r = testkit::Run("OpenGraphics", o);
+  EXPECT_EQ(r.out, "no display\ntext\n");
+  r = testkit::Run("Screens", o);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("vantorim: cannot open a window"), std::string::npos) << r.err;
+  o.env["VT_BACKEND"] = "headless";
+  r = testkit::Run("OpenGraphics", o);
+  EXPECT_EQ(r.out, "graphics\nnot text\n");
+}
+
 TEST(Printer, WritesTheFileTheEnvironmentNamesOrLpt1) {
   auto o = Probe({"Printer"}, "");
   auto r = testkit::Run("Printer", o);

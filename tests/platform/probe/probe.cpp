@@ -78,6 +78,12 @@ int Screens() {
   return 0;
 }
 
+int OpenGraphics() {
+  Say(vt::SetVideoMode(vt::VideoMode::Graphics) ? "graphics" : "no display");
+  Say(vt::TheScreen().mode == vt::VideoMode::Text ? "text" : "not text");
+  return 0;
+}
+
 int Printer() {
   const bool a = vt::PrinterWriteLn("Páscoa 1995"_cp);
   const bool b = vt::PrinterWrite("fim\n");
@@ -141,6 +147,7 @@ int main() {
   if (name == "KeyChild") return KeyChild();
   if (name == "Screens") return Screens();
   if (name == "Printer") return Printer();
+  if (name == "OpenGraphics") return OpenGraphics();
   if (name == "SdlKeys") return SdlKeys();
   if (name == "SdlParent") return SdlParent();
   if (name == "Idle") return Idle();
