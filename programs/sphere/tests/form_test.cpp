@@ -2,6 +2,8 @@
 // values and every key, on the text screens saved at the form's key waits.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support.h"
 
 namespace spheretest {
@@ -79,6 +81,8 @@ struct KeyCase {
   std::string keys;                    // pressed in the form
   std::vector<std::pair<int, std::string>> rows;  // expected rows of the form shown next
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class SunSweepFormKeys : public testing::TestWithParam<KeyCase> {};
 
@@ -235,6 +239,8 @@ struct TitleCase {
   int row;  // of the screen
   std::string text;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.program << " row " << c.row; }
 
 class TitleScreens : public testing::TestWithParam<TitleCase> {};
 

@@ -4,6 +4,8 @@
 // that never rises or never sets.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -140,6 +142,8 @@ struct SpeedCase {
   std::string keys;
   unsigned ms;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 class SunSweepSpeed : public testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SunSweepSpeed, EquinoxAtTheEquatorTakes181StepsOfTheFrameDelay) {

@@ -22,6 +22,7 @@ RunResult Probe(const std::string& what, const std::string& keys, std::map<std::
   o.env = std::move(env);
   o.env["TEXTKIT_PROBE"] = what;
   o.files = std::move(files);
+  o.links["TextKitProbe"] = VT_TEXTKIT_PROBE;
   return vt::testkit::Run("TextKitProbe", o);
 }
 

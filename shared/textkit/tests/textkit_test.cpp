@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <limits>
 #include <vector>
+
+#include <unistd.h>
 
 #include "vt/crt.h"
 #include "vt/headless.h"
@@ -98,10 +102,19 @@ TEST(RunProgram, AMissingProgramReturnsSilently) {
 }
 
 TEST(RunProgram, TheKeyThatClosesTheChildsFarewellComesBack) {
+  // The child is started from the current directory, so run in a scratch one
+  // that holds the probe.
+  const std::filesystem::path home = std::filesystem::current_path();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("textkit-run-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_symlink(VT_TEXTKIT_PROBE, dir / "TextKitProbe");
+  std::filesystem::current_path(dir);
   ::setenv("TEXTKIT_PROBE", "farewell", 1);
   vt::headless::SetKeyScript("x");
   vt::RunProgram("TextKitProbe.exe");
   ::unsetenv("TEXTKIT_PROBE");
+  std::filesystem::current_path(home);
+  std::filesystem::remove_all(dir);
   ASSERT_TRUE(vt::KeyPressed());
   EXPECT_EQ(vt::ReadKey(), 'x');
 }
