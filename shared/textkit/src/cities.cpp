@@ -30,6 +30,20 @@ String TableLine(std::string_view a, std::string_view b, std::string_view c) {
 constexpr std::size_t kNameColumns = 22;  // the name field of a record line
 constexpr std::size_t kNameKept = 20;     // what the picker keeps of it
 
+// The list screen: the heading, then city number n at column (n div 23) * 26 + 1,
+// row (n mod 23) + 1, its number in two columns and its name in twenty.
+void ShowCityList(const String& code, const std::vector<const CityRecord*>& slots) {
+  SetTextColors(2, 15);
+  ClrScr();
+  WriteLn("Cidades de " + PadLeft(code, 2));
+  SetTextColors(2, 0);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const int count = static_cast<int>(i) + 1;
+    GotoXY((count / 23) * 26 + 1, (count % 23) + 1);
+    Write(FormatInt(count, 2) + " " + PadLeft(slots[i]->cityName, 20));
+  }
+}
+
 }  // namespace
 
 const std::array<String, 10> StateCodeTable = {
@@ -108,28 +122,24 @@ CityChoice SelectCity(CityRecord& city) {
     return CityChoice::Unchanged;
   }
 
-  SetTextColors(2, 15);
-  ClrScr();
-  WriteLn("Cidades de " + PadLeft(code, 2));
-  SetTextColors(2, 0);
+  // The state's cities in file order; those beyond the last slot are dropped.
   std::vector<const CityRecord*> slots;
   for (const CityRecord& r : *records) {
-    if (r.stateCode != code || static_cast<int>(slots.size()) >= MaxCitiesPerState) continue;
-    slots.push_back(&r);
-    const int count = static_cast<int>(slots.size());
-    GotoXY((count / 23) * 26 + 1, (count % 23) + 1);
-    Write(FormatInt(count, 2) + " " + PadLeft(r.cityName, 20));
+    if (r.stateCode == code && static_cast<int>(slots.size()) < MaxCitiesPerState) slots.push_back(&r);
   }
 
-  SetTextColors(2, 15);
   long n = -1;
-  do {
+  for (;;) {
+    // The line end of an answer on the last row scrolls the screen up, so
+    // the list is shown whole again before each question.
+    ShowCityList(code, slots);
+    SetTextColors(2, 15);
     GotoXY(1, 25);
-    ClrEol();
     Write("Tecle o numero da cidade desejada    [0]Outra Cidade   = ");
-    n = -1;  // an empty answer is asked again
+    n = -1;  // out of range until a number is read
     ReadNumbers({&n});
-  } while (n < 0 || n > static_cast<long>(slots.size()));
+    if (n >= 0 && n <= static_cast<long>(slots.size())) break;
+  }
 
   if (n == 0) {
     city = CityRecord{};

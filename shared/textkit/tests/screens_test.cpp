@@ -34,6 +34,15 @@ const TextShot* ShotWith(const RunResult& r, const std::string& text) {
   return nullptr;
 }
 
+// The last saved text screen that shows this text.
+const TextShot* LastShotWith(const RunResult& r, const std::string& text) {
+  const TextShot* last = nullptr;
+  for (const auto& s : r.shots) {
+    if (!s.graphics && s.text.Contains(text)) last = &s.text;
+  }
+  return last;
+}
+
 // Text at a 1-based column of a 1-based row.
 std::string At(const TextShot& s, int col, int row, std::size_t n) { return s.Row(row).substr(col - 1, n); }
 
@@ -173,6 +182,15 @@ TEST(SelectCity, ThreeColumnsOfAtMostSixtyEight) {
   EXPECT_FALSE(list->Contains("Niteroi"));
   const std::string prompt = "Tecle o numero da cidade desejada    [0]Outra Cidade   = ";
   EXPECT_EQ(At(*list, 1, 25, prompt.size()), prompt);
+
+  // Asked again after 69, the whole list still shows: nothing scrolled away.
+  const TextShot* again = LastShotWith(r, "Tecle o numero");
+  ASSERT_TRUE(again);
+  ASSERT_NE(again, list);
+  EXPECT_EQ(At(*again, 1, 1, 14), "Cidades de SP ");
+  EXPECT_EQ(At(*again, 27, 1, 12), "23 Cidade 23");
+  EXPECT_EQ(At(*again, 53, 23, 12), "68 Cidade 68");
+  EXPECT_EQ(At(*again, 1, 25, prompt.size()), prompt);
 }
 
 TEST(SelectCity, TheSuitesFileListsTheCapitalFirst) {

@@ -28,10 +28,10 @@ char UpCase(char c);
 // accented letters and all others stay).
 void UpperCaseString(String& s);
 
-// Writes prompt and " [g m s] = " at the cursor, then reads three numbers from
-// one typed line into degrees, minutes and seconds (signs kept as typed; the
-// rest of the line is dropped; text that is not a number is refused and the
-// line asked again; numbers left out keep their values).
+// Writes prompt and " [g m s] = " at the cursor, then reads three numbers into
+// degrees, minutes and seconds as ReadNumbers reads them (signs kept as typed;
+// the rest of the line is dropped; text that is not a number is refused and
+// the entry asked again).
 void AskAngleDMS(const String& prompt, Extended& degrees, Extended& minutes, Extended& seconds);
 
 // ---------------------------------------------------------------------------
