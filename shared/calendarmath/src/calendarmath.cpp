@@ -118,12 +118,14 @@ void AdvanceOneDay(Extended& year, Extended& month, Extended& day) {
 
 void SiderealTime0h(Extended jd, Extended& gmst) {
   const Extended t = (jd - 2451545) / 36525;
-  gmst = (24110.548L + 8640184.812L * t + 0.093104L * t * t - 6.2e-6L * t * t * t) / 3600;
+  gmst = (24110.548L + 8640184.812L * t + 0.093104L * (t * t) - 6.2e-6L * (t * t * t)) / 3600;
   // Whole days of 24 h come off exactly (fmod is exact), as by repeated
   // subtraction, without a loop that an enormous or infinite value would never end.
   gmst = std::fmod(gmst, 24.0L);
   while (gmst < 0) gmst = gmst + 24;
   while (gmst >= 24) gmst = gmst - 24;
+  // A whole number of days below zero leaves fmod's -0; adding days gives +0.
+  if (gmst == 0) gmst = 0;
 }
 
 void SemiDiurnalArc(Extended latitude, Extended declination, Extended& h0) {
@@ -137,11 +139,11 @@ void SemiDiurnalArc(Extended latitude, Extended declination, Extended& h0) {
 
 String WeekdayName(Extended jd) {
   const Extended j = jd + 1.5L;
-  const Extended dayOfWeek = Int(j - 7 * Int(j / 7));
-  long index = std::isfinite(dayOfWeek) ? static_cast<long>(dayOfWeek) : 0;
-  // Dates before the start of the day count (negative j) still name a weekday.
-  index %= 7;
-  if (index < 0) index += 7;
+  // Dates before the start of the day count (negative j) still name a weekday,
+  // and so do dates so far off that the remainder below loses its precision.
+  Extended dayOfWeek = std::fmod(Int(j - 7 * Int(j / 7)), 7.0L);
+  if (dayOfWeek < 0) dayOfWeek = dayOfWeek + 7;
+  const long index = dayOfWeek >= 0 && dayOfWeek < 7 ? static_cast<long>(dayOfWeek) : 0;
   return String(WeekdayNames[static_cast<std::size_t>(index)]);
 }
 

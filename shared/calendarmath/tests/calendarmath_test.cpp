@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using vt::Extended;
@@ -63,11 +65,12 @@ TEST(CalendarMath, SiderealTimeAtZeroHours) {
   Extended gmst = -1;
   vt::SiderealTime0h(2451544.5L, gmst);
   EXPECT_NEAR(gmst, 6.664, 0.001);
-  // Far dates stay within [0, 24) and end.
+  // Far dates stay within [0, 24) and end; a whole number of days gives +0.
   for (Extended jd : {-1.0e6L, 1.0e7L, 1.0e30L}) {
     vt::SiderealTime0h(jd, gmst);
     EXPECT_GE(gmst, 0);
     EXPECT_LT(gmst, 24);
+    EXPECT_FALSE(std::signbit(gmst)) << static_cast<double>(jd);
   }
 }
 
@@ -92,6 +95,8 @@ TEST(CalendarMath, WeekdayNames) {
   for (const auto& name : vt::WeekdayNames) EXPECT_EQ(name.size(), 13u);
   // Before the start of the day count the names still run in order.
   EXPECT_EQ(vt::WeekdayName(-5.5L), week[3]);
+  // Dates far beyond any calendar still give one of the names.
+  for (Extended jd : {1.0e4000L, -1.0e4000L, 1.0e30L}) EXPECT_EQ(vt::WeekdayName(jd).size(), 13u);
 }
 
 TEST(CalendarMath, MonthAbbreviations) {
