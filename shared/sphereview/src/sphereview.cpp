@@ -71,7 +71,7 @@ struct DailyCircle {
     Project(cx, cy, 0, -height * CosDeg(latitude), height * SinDeg(latitude), px, py);
   }
 
-  void Point(int t, int& sx, int& sy) const {
+  void Point(long t, int& sx, int& sy) const {
     const Extended y = sinRadius * SinDeg(t);
     Project(px, py, radius * CosDeg(t), y, tanCoLat * y, sx, sy);
   }
@@ -126,7 +126,8 @@ void DrawVerticalCircle(int cx, int cy, int r, int startDeg, int endDeg, Extende
   const Extended ca = CosDeg(azimuth - 90);
   const Extended sa = SinDeg(azimuth - 90);
   int lastX = 0, lastY = 0;
-  for (int t = startDeg; t <= endDeg; ++t) {
+  // The counter is wider than the bounds, so an end of INT_MAX still ends.
+  for (long t = startDeg; t <= endDeg; ++t) {
     const Extended rs = r * SinDeg(t);
     int x, y;
     Project(cx, cy, rs * ca, rs * sa, r * CosDeg(t), x, y);
@@ -144,7 +145,7 @@ void DrawDiurnalCircle(int cx, int cy, int r, int startDeg, int endDeg, Extended
                        Extended declination, Extended h, Extended v, int color) {
   const DailyCircle circle(cx, cy, r, latitude, declination, h, v);
   int lastX = 0, lastY = 0;
-  for (int t = startDeg; t <= endDeg; ++t) {
+  for (long t = startDeg; t <= endDeg; ++t) {
     int x, y;
     circle.Point(t, x, y);
     if (t == startDeg)
