@@ -117,6 +117,18 @@ TEST_F(UserClock, SettingTheDateKeepsAnOffsetForEveryProgram) {
   EXPECT_LT(std::abs(vt::userclock::SystemCivilMillis() + offset - expected), 5000);
 }
 
+// An offset file that holds anything but one sensible number is no offset.
+TEST_F(UserClock, AnOffsetFileWithOtherTextIsIgnored) {
+  vt::SetDate(2031, 1, 2);  // makes the folder and a good file
+  ASSERT_NE(vt::userclock::ReadOffset(), 0);
+  for (const char* text : {"", "abc\n", "12abc\n", "3600000 7\n", "9223372036854775807\n", "-99999999999999999\n"}) {
+    std::ofstream(vt::userclock::OffsetFile(), std::ios::trunc) << text;
+    EXPECT_EQ(vt::userclock::ReadOffset(), 0) << text;
+  }
+  std::ofstream(vt::userclock::OffsetFile(), std::ios::trunc) << " -3600000\n";
+  EXPECT_EQ(vt::userclock::ReadOffset(), -3600000);
+}
+
 TEST(UserClockDir, FollowsTheEnvironment) {
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
   ::unsetenv("VT_STATE_DIR");

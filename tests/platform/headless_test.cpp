@@ -59,9 +59,12 @@ TEST_F(Headless, DelaysAdvanceTheVirtualClockAndAreRecorded) {
   vt::headless::ClearDelays();
   const std::int64_t t0 = vt::headless::VirtualMillis();
   for (const unsigned ms : {0u, 15u, 1000u, 65535u}) vt::Delay(ms);
-  vt::Delay(70000);  // cut to the 16-bit range
-  EXPECT_EQ(vt::headless::Delays(), (std::vector<unsigned>{0, 15, 1000, 65535, 65535}));
-  EXPECT_EQ(vt::headless::VirtualMillis() - t0, 15 + 1000 + 65535 * 2);
+  // The count is a 16-bit word: larger counts keep their low 16 bits, and a
+  // negative count wraps as it did.
+  vt::Delay(70000);
+  vt::Delay(static_cast<unsigned>(-10));
+  EXPECT_EQ(vt::headless::Delays(), (std::vector<unsigned>{0, 15, 1000, 65535, 4464, 65526}));
+  EXPECT_EQ(vt::headless::VirtualMillis() - t0, 15 + 1000 + 65535 + 4464 + 65526);
   vt::headless::ClearDelays();
   EXPECT_TRUE(vt::headless::Delays().empty());
 }

@@ -42,7 +42,7 @@ TEST_F(Input, LineInputEchoesAndBackspaceErases) {
   const Case cases[] = {
       {"abX{Bksp}c{Enter}", 255, "abc", "abc "},
       {"{Bksp}ab{F1}c{Esc}{Enter}", 255, "abc", "abc "},  // keys without text are dropped
-      {"abcdef{Enter}", 3, "abc", "abc   "},
+      {"abcdef{Enter}", 3, "abc", "abcdef "},  // all typed text shows; maxLen are kept
       {"12{Bksp}{Bksp}{Bksp}7{Enter}", 255, "7", "7   "},
   };
   for (const Case& c : cases) {
@@ -63,20 +63,23 @@ TEST_F(Input, LineInputEchoesAndBackspaceErases) {
   EXPECT_EQ(Cells(1, 1, 2), " ");
 }
 
-TEST_F(Input, NumbersAreReadFromOneLineAndTheRestIsDropped) {
-  struct Case { const char* keys; vt::Extended a, b, c; };
+TEST_F(Input, NumbersSkipBlanksAndLineEndsAndTheRestOfTheLastLineIsDropped) {
+  struct Case { const char* keys; vt::Extended a, b, c; int row; };
   const Case cases[] = {
-      {"  12   -3.5  7 99 x{Enter}", 12, -3.5L, 7},
-      {"1e2 2{Enter}", 100, 2, -1},   // missing numbers keep their values
-      {"{Enter}", -1, -1, -1},
+      {"  12   -3.5  7 99 x{Enter}", 12, -3.5L, 7, 2},
+      {"1e2 2{Enter}3 4{Enter}", 100, 2, 3, 3},  // the third number from the next line
+      {"{Enter}{Enter}5 6 7{Enter}", 5, 6, 7, 4},  // empty lines are skipped
   };
   for (const Case& c : cases) {
+    vt::ClrScr();
     vt::headless::SetKeyScript(c.keys);
     vt::Extended a = -1, b = -1, d = -1;
     vt::ReadNumbers({&a, &b, &d});
     EXPECT_EQ(a, c.a) << c.keys;
     EXPECT_EQ(b, c.b) << c.keys;
     EXPECT_EQ(d, c.c) << c.keys;
+    EXPECT_EQ(vt::WhereY(), c.row) << c.keys;
+    EXPECT_EQ(vt::headless::RemainingKeys(), "") << c.keys;
   }
   vt::headless::SetKeyScript("2024 2 29 1{Enter}");
   long y = 0, m = 0, d = 0;
@@ -112,23 +115,24 @@ TEST_F(Input, BadTextIsRefusedAndAskedAgain) {
     return o;
   };
   for (const int row : {3, 25}) {  // at the bottom the line end scrolls; that is undone too
-    const Outcome good = run("3 4{Enter}", row);
-    const Outcome retried = run("12 abc{Enter}x{Bksp}{Bksp}1-{Enter}3 4{Enter}", row);
+    const Outcome good = run("3 4 5{Enter}", row);
+    // Bad text on a later line of the entry takes back its earlier lines too.
+    const Outcome retried = run("12 abc{Enter}x{Bksp}{Bksp}1-{Enter}7{Enter}{Enter}8 x{Enter}3 4 5{Enter}", row);
     EXPECT_EQ(retried.chars, good.chars) << row;
     EXPECT_EQ(retried.col, good.col);
     EXPECT_EQ(retried.row, good.row);
     EXPECT_EQ(retried.a, 3);
     EXPECT_EQ(retried.b, 4);
-    EXPECT_EQ(retried.c, 3);
+    EXPECT_EQ(retried.c, 5);
     EXPECT_EQ(vt::headless::RemainingKeys(), "");
   }
-  EXPECT_EQ(Cells(1, 12, 24), "Data = 3 4  ");
+  EXPECT_EQ(Cells(1, 13, 24), "Data = 3 4 5 ");
   // Integers: a decimal fraction is not an integer.
-  vt::headless::SetKeyScript("2.5 1{Enter}x{Enter}7{Enter}");
+  vt::headless::SetKeyScript("2.5 1{Enter}x{Enter}7{Enter}8{Enter}");
   long n = 5, k = 6;
   vt::ReadNumbers({&n, &k});
   EXPECT_EQ(n, 7);
-  EXPECT_EQ(k, 6);
+  EXPECT_EQ(k, 8);
 }
 
 }  // namespace

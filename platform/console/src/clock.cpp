@@ -66,9 +66,16 @@ std::string StateDir() {
 std::string OffsetFile() { return StateDir() + "/clock-offset"; }
 
 std::int64_t ReadOffset() {
+  // The file holds one whole number of milliseconds. Anything else (other
+  // text, or an offset of more than two centuries, which no date the clock
+  // accepts can give) reads as no offset.
   std::ifstream in(OffsetFile());
   long long v = 0;
   if (!(in >> v)) return 0;
+  in >> std::ws;
+  if (!in.eof()) return 0;
+  constexpr std::int64_t kLimit = 200LL * 366 * kMsPerDay;
+  if (v < -kLimit || v > kLimit) return 0;
   return v;
 }
 

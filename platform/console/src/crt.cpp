@@ -204,7 +204,7 @@ bool KeyPressed() { return backend::KeyPressed(); }
 
 char ReadKey() { return static_cast<char>(backend::ReadKey()); }
 
-void Delay(unsigned ms) { backend::Delay(std::min(ms, 65535u)); }
+void Delay(unsigned ms) { backend::Delay(ms & 0xFFFFu); }
 
 namespace crt {
 

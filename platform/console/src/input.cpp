@@ -1,4 +1,5 @@
 // Line input with echo, and the reader of typed numbers.
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 
 namespace vt {
 namespace {
+
+// The characters the platform's line editor holds (its buffer of 128 bytes
+// less the line end).
+constexpr int kLineLimit = 126;
 
 // What a refused entry puts back: the screen as it was before the line was typed.
 struct SavedScreen {
@@ -33,13 +38,32 @@ struct SavedScreen {
   std::vector<std::uint8_t> pixels;
 };
 
-// Reads lines until `parse` accepts one; a refused line is taken off the
-// screen and typed again at the same place.
-template <typename Parse>
-void ReadUntilAccepted(Parse parse) {
+// Reads numbers as the platform's Read does: blanks and line ends before a
+// number are skipped, so a line with fewer numbers than asked (an empty one
+// too) is followed by another line, and what follows the last number on its
+// line is dropped. `parse` reads up to `count` numbers of one line into `out`,
+// false when a token that has to be read is not a number. A refused entry is
+// taken off the screen (every line typed for it) and typed again at the same
+// place; the values are stored only when all of them were read.
+template <typename T, typename Parse>
+std::vector<T> ReadValues(std::size_t count, Parse parse) {
   const SavedScreen before(TheScreen());
+  if (count == 0) {  // a read of nothing still takes its line
+    (void)ReadLn();
+    return {};
+  }
   for (;;) {
-    if (parse(ReadLn())) return;
+    std::vector<T> values;
+    bool refused = false;
+    while (values.size() < count) {
+      std::vector<T> more;
+      if (!parse(ReadLn(), static_cast<int>(count - values.size()), more)) {
+        refused = true;
+        break;
+      }
+      values.insert(values.end(), more.begin(), more.end());
+    }
+    if (!refused) return values;
     before.Restore();
   }
 }
@@ -47,11 +71,16 @@ void ReadUntilAccepted(Parse parse) {
 }  // namespace
 
 String ReadLn(int maxLen) {
+  // The line editor takes up to kLineLimit characters (more when the caller
+  // keeps more); the caller keeps the first maxLen of them.
+  const std::size_t limit = static_cast<std::size_t>(std::max(kLineLimit, maxLen));
   String line;
   for (;;) {
     const std::uint8_t k = backend::ReadKey();
     if (k == 13) {
       WriteLn();
+      if (maxLen < 0) maxLen = 0;
+      if (line.size() > static_cast<std::size_t>(maxLen)) line.resize(static_cast<std::size_t>(maxLen));
       return line;
     }
     if (k == 0) {  // a key without a character: its scan code is dropped too
@@ -66,7 +95,7 @@ String ReadLn(int maxLen) {
       continue;
     }
     if (k < 32) continue;
-    if (static_cast<int>(line.size()) < maxLen) {
+    if (line.size() < limit) {
       line += static_cast<char>(k);
       Write(std::string_view(&line.back(), 1));
     }
@@ -74,35 +103,34 @@ String ReadLn(int maxLen) {
 }
 
 void ReadNumbers(std::initializer_list<Extended*> values) {
-  ReadUntilAccepted([&](const String& line) {
-    const auto numbers = ParseNumberLine(line, static_cast<int>(values.size()));
+  const auto read = ReadValues<Extended>(values.size(), [](const String& line, int count, std::vector<Extended>& out) {
+    const auto numbers = ParseNumberLine(line, count);
     if (!numbers) return false;
-    auto out = values.begin();
-    for (const Extended v : *numbers) **out++ = v;
+    out = *numbers;
     return true;
   });
+  auto out = values.begin();
+  for (const Extended v : read) **out++ = v;
 }
 
 void ReadNumbers(std::initializer_list<long*> values) {
-  ReadUntilAccepted([&](const String& line) {
-    const auto numbers = ParseIntLine(line, static_cast<int>(values.size()));
+  const auto read = ReadValues<long>(values.size(), [](const String& line, int count, std::vector<long>& out) {
+    const auto numbers = ParseIntLine(line, count);
     if (!numbers) return false;
     for (const long long v : *numbers) {
       if (v < std::numeric_limits<long>::min() || v > std::numeric_limits<long>::max()) return false;
+      out.push_back(static_cast<long>(v));
     }
-    auto out = values.begin();
-    for (const long long v : *numbers) **out++ = static_cast<long>(v);
     return true;
   });
+  auto out = values.begin();
+  for (const long v : read) **out++ = v;
 }
 
 void ReadNumber(Real48& value) {
-  ReadUntilAccepted([&](const String& line) {
-    const auto numbers = ParseNumberLine(line, 1);
-    if (!numbers) return false;
-    if (!numbers->empty()) value = Real48(numbers->front());
-    return true;
-  });
+  Extended v = 0;
+  ReadNumbers({&v});
+  value = Real48(v);
 }
 
 }  // namespace vt

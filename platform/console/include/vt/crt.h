@@ -41,19 +41,23 @@ bool KeyPressed();
 char ReadKey();
 
 // Reads a line with echo; Backspace erases, Enter ends (not echoed as text: the
-// cursor goes to the next line, as the platform's line input does). At most
-// maxLen characters are kept.
+// cursor goes to the next line, as the platform's line input does). The line
+// editor takes up to 126 characters (or maxLen, when that is more) and the
+// first maxLen of them are kept, as a Read into a shorter string keeps them.
 String ReadLn(int maxLen = 255);
 
-// Reads the listed numbers from one typed line (blanks separate them; the rest
-// of the line is dropped; missing numbers keep the values they had). Text that
-// is not a number is refused: the typed text is erased and the line read again
-// at the same place, nothing else of the screen changes.
+// Reads the listed numbers as the platform's Read does: blanks and line ends
+// before each number are skipped, so a line with fewer numbers than asked (or
+// an empty one) is followed by the next typed line; whatever follows the last
+// number on its line is dropped. Text that is not a number is refused: every
+// line typed for the entry is erased, the values keep what they had, and the
+// entry is read again at the same place; nothing else of the screen changes.
 void ReadNumbers(std::initializer_list<Extended*> values);
 void ReadNumbers(std::initializer_list<long*> values);
 void ReadNumber(Real48& value);
 
-// Waits ms milliseconds (0..65535).
+// Waits ms milliseconds. The count is the platform's 16-bit word: a larger
+// count (or a negative one passed in) is cut to its low 16 bits.
 void Delay(unsigned ms);
 
 // Scan codes of the keys the programs use (second read after a 0).

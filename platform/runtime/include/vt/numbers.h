@@ -53,9 +53,9 @@ std::optional<long long> ParseInt(std::string_view text);
 
 // Reads up to count numbers from a typed line as the platform's Read does:
 // numbers are separated by blanks (and tabs); missing numbers at the end of
-// the line are left out of the result (the caller keeps its old values);
-// whatever follows the last wanted number is discarded. Nothing when a token
-// that has to be read is not a number.
+// the line are left out of the result (the console's reader takes them from
+// the next typed line); whatever follows the last wanted number is discarded.
+// Nothing when a token that has to be read is not a number.
 std::optional<std::vector<Extended>> ParseNumberLine(std::string_view line, int count);
 // The same for integers (each token as ParseInt reads it).
 std::optional<std::vector<long long>> ParseIntLine(std::string_view line, int count);
