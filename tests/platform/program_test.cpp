@@ -147,10 +147,13 @@ TEST(Printer, WritesTheFileTheEnvironmentNamesOrLpt1) {
   EXPECT_EQ(r.out, "printed\n");
   EXPECT_EQ(ReadFile(fs::path(r.workDir) / "LPT1.txt"), "Páscoa 1995\nfim\n");
 
+  // A later printout is added after what the file holds.
   o.env["VT_PRINTER_FILE"] = "saida.prn";
+  o.files["saida.prn"] = "antes\n";
   r = testkit::Run("Printer", o);
-  EXPECT_EQ(ReadFile(fs::path(r.workDir) / "saida.prn"), "Páscoa 1995\nfim\n");
+  EXPECT_EQ(ReadFile(fs::path(r.workDir) / "saida.prn"), "antes\nPáscoa 1995\nfim\n");
   EXPECT_FALSE(fs::exists(fs::path(r.workDir) / "LPT1.txt"));
+  o.files.clear();
 
   o.env["VT_PRINTER_FILE"] = "no/such/folder/out.prn";
   r = testkit::Run("Printer", o);

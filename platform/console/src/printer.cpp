@@ -79,7 +79,8 @@ bool Open() {
     return p.out != nullptr;
   }
   p.target = file && *file ? file : "LPT1.txt";
-  p.out = std::fopen(p.target.c_str(), "w");
+  // Added at the end, as a printer adds pages: what an earlier run printed stays.
+  p.out = std::fopen(p.target.c_str(), "a");
   if (!p.out) Report("cannot open " + p.target + ": " + std::strerror(errno));
   return p.out != nullptr;
 }

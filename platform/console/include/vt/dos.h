@@ -28,7 +28,8 @@ int Exec(const String& path, const String& commandLine);
 
 // The printer device "LPT1", opened at the first write: it reaches the
 // system's print spooler where one exists, else the text file named by
-// VT_PRINTER_FILE (default "LPT1.txt" in the current directory). Returns false
+// VT_PRINTER_FILE (default "LPT1.txt" in the current directory), to whose end
+// the text is added, so a later printout never erases an earlier one. Returns false
 // (and says why on the error stream) when the text could not be printed.
 bool PrinterWrite(std::string_view text);
 bool PrinterWriteLn(std::string_view text = {});
