@@ -113,10 +113,12 @@ TEST(Colours, ForegroundTakesSixteenAndBackgroundKeepsItsLowThreeBits) {
     vt::TextColor(c.fore);
     EXPECT_EQ(vt::TextAttr(), c.attr) << c.back << "," << c.fore;
   }
-  // Blink (128) added to a foreground sets the blink bit.
-  vt::SetTextAttr(0x10);
-  vt::TextColor(14 + 128);
-  EXPECT_EQ(vt::TextAttr(), 0x9E);
+  // Blink (128, or any value above 15) added to a foreground sets the blink bit.
+  for (const int blinking : {14 + 128, 14 + 16}) {
+    vt::SetTextAttr(0x10);
+    vt::TextColor(blinking);
+    EXPECT_EQ(vt::TextAttr(), 0x9E) << blinking;
+  }
 }
 
 // With direct video off, text written in graphics mode is drawn into the

@@ -165,7 +165,13 @@ void GotoXY(int x, int y) {
 int WhereX() { return TheScreen().cursorCol - C().x1 + 1; }
 int WhereY() { return TheScreen().cursorRow - C().y1 + 1; }
 
-void TextColor(int c) { C().attr = static_cast<std::uint8_t>((C().attr & 0x70) | (c & 0x8F)); }
+// A colour above 15 (a foreground plus 16 or 128, the blink bit) keeps its
+// low four bits and blinks, as the platform's TextColor does.
+void TextColor(int c) {
+  auto color = static_cast<std::uint8_t>(c);
+  if (color > 15) color = static_cast<std::uint8_t>((color & 0x0F) | 0x80);
+  C().attr = static_cast<std::uint8_t>((C().attr & 0x70) | color);
+}
 void TextBackground(int c) { C().attr = static_cast<std::uint8_t>((C().attr & 0x8F) | ((c & 0x07) << 4)); }
 std::uint8_t TextAttr() { return C().attr; }
 void SetTextAttr(std::uint8_t attr) { C().attr = attr; }

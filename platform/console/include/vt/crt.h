@@ -20,7 +20,7 @@ void InsLine();
 void GotoXY(int x, int y);  // relative to the window; ignored when outside it
 int WhereX();
 int WhereY();
-void TextColor(int c);       // 0..15
+void TextColor(int c);       // 0..15 (above 15: the low four bits, blinking)
 void TextBackground(int c);  // kept modulo 8
 std::uint8_t TextAttr();
 void SetTextAttr(std::uint8_t attr);
