@@ -85,7 +85,8 @@ TEST_F(Input, NumbersSkipBlanksAndLineEndsAndTheRestOfTheLastLineIsDropped) {
   long y = 0, m = 0, d = 0;
   vt::ReadNumbers({&y, &m, &d});
   EXPECT_EQ(y * 10000 + m * 100 + d, 20240229);
-  vt::headless::SetKeyScript("2.5{Enter}");
+  // A 6-byte real: a number beyond its range is refused as bad text is.
+  vt::headless::SetKeyScript("1e39{Enter}2.5{Enter}");
   vt::Real48 r;
   vt::ReadNumber(r);
   EXPECT_EQ(r, vt::Real48(2.5));

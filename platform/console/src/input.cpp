@@ -128,9 +128,18 @@ void ReadNumbers(std::initializer_list<long*> values) {
 }
 
 void ReadNumber(Real48& value) {
-  Extended v = 0;
-  ReadNumbers({&v});
-  value = Real48(v);
+  // A number the 6-byte real cannot hold is refused like text that is no number.
+  constexpr Extended kLargest = 1.7e38L;
+  const auto read = ReadValues<Extended>(1, [](const String& line, int count, std::vector<Extended>& out) {
+    const auto numbers = ParseNumberLine(line, count);
+    if (!numbers) return false;
+    for (const Extended v : *numbers) {
+      if (!(v > -kLargest && v < kLargest)) return false;
+    }
+    out = *numbers;
+    return true;
+  });
+  value = Real48(read.front());
 }
 
 }  // namespace vt

@@ -54,6 +54,7 @@ String ReadLn(int maxLen = 255);
 // entry is read again at the same place; nothing else of the screen changes.
 void ReadNumbers(std::initializer_list<Extended*> values);
 void ReadNumbers(std::initializer_list<long*> values);
+// One number into a 6-byte real; a number beyond its range is refused too.
 void ReadNumber(Real48& value);
 
 // Waits ms milliseconds. The count is the platform's 16-bit word: a larger
