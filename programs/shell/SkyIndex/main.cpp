@@ -2,9 +2,7 @@
 // subject and key. Each item starts one program file as a child; when it ends,
 // the submenu is drawn again.
 #include <array>
-#include <filesystem>
 #include <initializer_list>
-#include <iostream>
 #include <string_view>
 
 #include "vt/crt.h"
@@ -188,20 +186,6 @@ void PromptSubmenuKey() {
   vt::DelLine();
 }
 
-// The program start finds a program file by its name in the current directory,
-// with the ".exe" of the menu's names dropped. When it is not there the start
-// returns at once; the menu says so on the error stream only, so the screen
-// stays as it is and the submenu is simply drawn again.
-void StartProgram(std::string_view file) {
-  std::string_view stem = file;
-  if (stem.size() > 4 && stem.substr(stem.size() - 4) == ".exe") stem.remove_suffix(4);
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::path(stem), ec)) {
-    std::cerr << "SkyIndex: " << file << ": program file not found\n";
-  }
-  vt::RunProgram(String(file));
-}
-
 void RunSubject(const SubjectMenu& subject) {
   while (MainKey == subject.key && SubKey != '@') {
     vt::SetTextColors(subject.back, subject.fore);
@@ -211,7 +195,7 @@ void RunSubject(const SubjectMenu& subject) {
     PromptSubmenuKey();
     for (const SubmenuItem& item : subject.items) {
       if (SubKey == item.key) {
-        StartProgram(item.file);
+        vt::RunProgram(String(item.file));
         break;
       }
     }

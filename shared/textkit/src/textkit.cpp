@@ -3,6 +3,7 @@
 #include "vt/textkit.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "vt/crt.h"
 #include "vt/dos.h"
@@ -113,8 +114,13 @@ void ShowFarewell() {
 void RunProgram(const String& name) {
   const String path = name.substr(0, 255);
   SwapVectors();
-  (void)Exec(path, " ");
+  const int error = Exec(path, " ");
   SwapVectors();
+  // Nothing of a failed start shows on the screen: the caller just goes on.
+  // One line on the error stream says why, for whoever looks.
+  if (error != 0) {
+    std::cerr << Cp850ToUtf8(path) << ": the program file could not be started (error " << error << ")\n";
+  }
 }
 
 }  // namespace vt
