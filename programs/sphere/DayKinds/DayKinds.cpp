@@ -24,31 +24,35 @@ void Colours(int color, int fill) {
 // A half-disc of radius 5 (the Sun on the horizon) in the current colours.
 void HalfDisc(int x, int y) { PieSlice(x, y, 0, 180, 5); }
 
+// A sunrise (yellow) or sunset (magenta, unfilled) on the timeline: the
+// half-disc on the line and its label above it.
+void HorizonMark(int x, bool sunrise) {
+  if (sunrise) {
+    Colours(14, 14);
+    HalfDisc(x, 257);
+    OutTextCentered(14, x, 245, "Nascer");
+  } else {
+    Colours(5, 0);
+    HalfDisc(x, 257);
+    OutTextCentered(5, x, 245, "Ocaso");
+  }
+}
+
 // Stage 1: sunrise to sunrise.
 void DrawOldDay() {
   SetColor(4);
   Line(40, 260, 320, 260);
-  Colours(14, 14);
-  HalfDisc(40, 257);
-  OutTextCentered(14, 40, 245, "Nascer");
-  Colours(5, 0);
-  HalfDisc(180, 257);
-  OutTextCentered(5, 180, 245, "Ocaso");
-  Colours(14, 14);
-  HalfDisc(320, 257);
-  OutTextCentered(14, 320, 245, "Nascer");
+  HorizonMark(40, true);
+  HorizonMark(180, false);
+  HorizonMark(320, true);
   SetColor(2);
   Line(40, 280, 320, 280);
   OutTextCentered(2, 180, 290, "Dia Antigo");
   OutTextCentered(2, 180, 300, "Intervalo entre dois nasceres do Sol");
   SetColor(4);
   Line(320, 260, 600, 260);
-  Colours(5, 0);
-  HalfDisc(460, 257);
-  OutTextCentered(5, 460, 245, "Ocaso");
-  Colours(14, 14);
-  HalfDisc(600, 257);
-  OutTextCentered(14, 600, 245, "Nascer");
+  HorizonMark(460, false);
+  HorizonMark(600, true);
   ShowCaptionWait({4, 15, "Nascer do Sol"});
   ShowCaptionWait({4, 15, "O intervalo de tempo entre dois nasceres do Sol era chamado de DIA"});
 }
