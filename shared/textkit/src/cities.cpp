@@ -1,7 +1,6 @@
 // The city picker and the reader of the city file.
-#include <fstream>
-
 #include "vt/crt.h"
+#include "vt/datafile.h"
 #include "vt/numbers.h"
 #include "vt/textkit.h"
 
@@ -80,24 +79,18 @@ std::optional<CityRecord> ParseCityLine(std::string_view line) {
 }
 
 std::optional<std::vector<CityRecord>> ReadCityFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  // No record line comes near 200 bytes: a longer line is a damaged file.
+  const auto lines = ReadDataLines(path, {.maxBytes = std::size_t{4} << 20, .maxLine = 200});
+  if (!lines) return std::nullopt;
   std::vector<CityRecord> records;
-  std::string line;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (header) {
-      header = false;
-      continue;
-    }
+  for (std::size_t i = 1; i < lines->size(); ++i) {  // line 0 is the header
+    const std::string& line = (*lines)[i];
     // A line of nothing (a trailing line end, a blank line) is no record.
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     auto record = ParseCityLine(line);
     if (!record) return std::nullopt;
     records.push_back(std::move(*record));
   }
-  if (in.bad()) return std::nullopt;
   return records;
 }
 
