@@ -1,60 +1,36 @@
-// Helpers of the sphere programs' tests: running a program headless and
-// reading back what it showed (form rows, caption bars, delays).
+// Helpers of the sphere programs' tests: running a program's form headless and
+// finding its form screens.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "vt/testkit.h"
+#include "vt/testscreens.h"
 
 namespace spheretest {
 
+using vt::testkit::Bar;
+using vt::testkit::Captions;
+using vt::testkit::CountDelays;
+using vt::testkit::CountIn;
+using vt::testkit::Delays;
 using vt::testkit::GraphShot;
+using vt::testkit::Near;
+using vt::testkit::ReadBar;
+using vt::testkit::RowText;
 using vt::testkit::RunOptions;
 using vt::testkit::RunResult;
+using vt::testkit::ShotAtCaption;
+using vt::testkit::SmallCityFile;
 using vt::testkit::TextShot;
-
-// One caption bar as it is on a saved screen: the bar's colour, the text's
-// colour and the text (blanks around it dropped). An empty text means no
-// caption was there.
-struct Bar {
-  int back = -1;
-  int fore = -1;
-  std::string text;
-  bool operator==(const Bar&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Bar& bar);
-
-// Reads the caption bar whose top row is y (the default font's text at y + 4).
-Bar ReadBar(const GraphShot& shot, int y = 462);
-// The captions of a run: the bar of every graphics screen saved at a key
-// wait, in order; waits without a caption are left out.
-std::vector<Bar> Captions(const RunResult& run);
-// The graphics screen saved at the wait for the caption with this text (the
-// n-th such wait); nullptr when there is none.
-const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n = 1);
-
-// Every delay of the run, in ms, in order (the backend's trace).
-std::vector<unsigned> Delays(const RunResult& run);
-// How many delays of exactly ms there were.
-int CountDelays(const RunResult& run, unsigned ms);
 
 // The text screens of a run that show a sky-motion form (their last row
 // holds the key prompt), in order.
 std::vector<const TextShot*> FormShots(const RunResult& run);
-// The row with its trailing blanks dropped.
-std::string RowText(const TextShot& shot, int row);
 
 // Runs a program with the title key, then keys, then "/" and the farewell
 // key. clock is the virtual clock's start.
 RunResult RunForm(const std::string& program, const std::string& keys,
                   const std::string& clock = "1995-06-15 10:00:00.00");
-
-// A city file of a few cities (in the file's layout).
-std::string SmallCityFile();
-
-// Pixel tests: whether some pixel of colour c lies within d pixels of (x, y);
-// how many pixels of colour c lie in the rectangle.
-bool Near(const GraphShot& shot, int x, int y, int c, int d = 1);
-int CountIn(const GraphShot& shot, int c, int x1, int y1, int x2, int y2);
 
 }  // namespace spheretest

@@ -1,0 +1,47 @@
+// Reading what a headless run showed: caption bars, delays, text rows and pixels.
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "vt/testkit.h"
+
+namespace vt::testkit {
+
+// One caption bar as it is on a saved screen: the bar's colour, the text's
+// colour and the text (blanks around it dropped). An empty text means no
+// caption was there.
+struct Bar {
+  int back = -1;
+  int fore = -1;
+  std::string text;
+  bool operator==(const Bar&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Bar& bar);
+
+// Reads the caption bar whose top row is y (the default font's text at y + 4).
+Bar ReadBar(const GraphShot& shot, int y = 462);
+// The captions of a run: the bar of every graphics screen saved at a key
+// wait, in order; waits without a caption are left out.
+std::vector<Bar> Captions(const RunResult& run);
+// The graphics screen saved at the wait for the caption with this text (the
+// n-th such wait); nullptr when there is none.
+const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n = 1);
+
+// Every delay of the run, in ms, in order (the backend's trace).
+std::vector<unsigned> Delays(const RunResult& run);
+// How many delays of exactly ms there were.
+int CountDelays(const RunResult& run, unsigned ms);
+
+// The row with its trailing blanks dropped.
+std::string RowText(const TextShot& shot, int row);
+
+// A city file of a few cities (in the file's layout).
+std::string SmallCityFile();
+
+// Pixel tests: whether some pixel of colour c lies within d pixels of (x, y);
+// how many pixels of colour c lie in the rectangle.
+bool Near(const GraphShot& shot, int x, int y, int c, int d = 1);
+int CountIn(const GraphShot& shot, int c, int x1, int y1, int x2, int y2);
+
+}  // namespace vt::testkit
