@@ -16,6 +16,8 @@ using namespace vt;
 void Open() {
   static bool open = false;
   if (open) return;
+  // What is measured is the drawing alone: never a window, whatever the display.
+  ::setenv("VT_BACKEND", "headless", 1);
   int driver = Detect, mode = 0;
   InitGraph(driver, mode, "");
   if (GraphResult() != grOk) {

@@ -26,7 +26,7 @@ constexpr int kPathStart = 0;
 constexpr int kPathEnd = 180;  // an equinox at the equator: 181 steps
 
 void StartHeadless() {
-  setenv("VT_BACKEND", "headless", 0);
+  setenv("VT_BACKEND", "headless", 1);  // never a window, whatever the display
   if (chdir(VT_BIN_DIR) != 0) std::abort();
   DelayFactor = 1;
 }

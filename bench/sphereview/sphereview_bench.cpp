@@ -12,7 +12,7 @@
 namespace {
 
 void StartGraphics() {
-  setenv("VT_BACKEND", "headless", 0);
+  setenv("VT_BACKEND", "headless", 1);  // never a window, whatever the display
   if (chdir(VT_BIN_DIR) != 0) std::abort();
   int driver = vt::Detect, mode = 0;
   vt::InitGraph(driver, mode, "");

@@ -35,6 +35,13 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
+std::vector<std::string> Lines(const fs::path& p) {
+  std::vector<std::string> out;
+  std::istringstream in(ReadFile(p));
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, const std::string& dir,
             const std::string& outFile) {
   std::vector<std::string> env;
@@ -86,7 +93,7 @@ class Window : public ::testing::Test {
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
     fs::create_symlink(fs::path(VT_BIN_DIR) / "cp850-8x16.psf.gz", dir_ / "cp850-8x16.psf.gz");
-    for (const char* name : {"SdlKeys", "SdlParent"}) fs::create_symlink(VT_PROBE, dir_ / name);
+    for (const char* name : {"SdlKeys", "SdlParent", "Paced"}) fs::create_symlink(VT_PROBE, dir_ / name);
 
     display_ = std::getenv("DISPLAY");
     if (Installed("Xvfb")) StartServer();
@@ -130,10 +137,11 @@ class Window : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  pid_t Start(const char* name) {
+  pid_t Start(const char* name, std::vector<std::string> env = {}) {
     // In the sanitizer build the X and GL libraries' own leaks are not ours.
-    return Spawn({(dir_ / name).string()}, {"DISPLAY=" + display_, "VT_BACKEND=sdl", "LSAN_OPTIONS=detect_leaks=0"},
-                 dir_.string(), (dir_ / "out.txt").string());
+    for (const char* e : {"VT_BACKEND=sdl", "LSAN_OPTIONS=detect_leaks=0"}) env.push_back(e);
+    env.push_back("DISPLAY=" + display_);
+    return Spawn({(dir_ / name).string()}, env, dir_.string(), (dir_ / "out.txt").string());
   }
   // Runs xdotool with the arguments; its output.
   std::string Xdo(const std::string& args) {
@@ -196,6 +204,41 @@ TEST_F(Window, CtrlCEndsTheProgram) {
   Xdo("key a ctrl+c");
   EXPECT_EQ(WaitFor(p, 20), 255);
   EXPECT_EQ(Out(), "ready\nkey 97\n");
+}
+
+// The trace holds the same lines in the window as headless (the window's own
+// lines aside), and with VT_TRACE_TIME each starts with the monotonic time in
+// milliseconds, by which the steps of 25 ms are 25 ms apart.
+TEST_F(Window, TheTraceSaysWhatTheHeadlessTraceSaysWithItsTimes) {
+  const std::string windowTrace = (dir_ / "window.trace").string();
+  const pid_t p = Start("Paced", {"VT_TRACE=" + windowTrace, "VT_TRACE_TIME=1"});
+  ASSERT_FALSE(Focus("Paced").empty()) << Log();
+  Xdo("key x");
+  EXPECT_EQ(WaitFor(p, 20), 0);
+
+  std::vector<std::string> lines;
+  std::vector<double> delayTimes;
+  for (const std::string& raw : Lines(windowTrace)) {
+    const std::size_t sp = raw.find(' ');
+    ASSERT_NE(sp, std::string::npos) << raw;
+    const double t = std::stod(raw.substr(0, sp));
+    const std::string line = raw.substr(sp + 1);
+    if (line.rfind("delay ", 0) == 0) delayTimes.push_back(t);
+    if (line.rfind("window ", 0) != 0) lines.push_back(line);
+  }
+  // (The first step also shows the new window; the pace is held from then on.)
+  ASSERT_EQ(delayTimes.size(), 4u);
+  EXPECT_GE(delayTimes[3] - delayTimes[1], 49.5);
+  EXPECT_LT(delayTimes[3] - delayTimes[1], 100);
+
+  const std::string headlessTrace = (dir_ / "headless.trace").string();
+  const pid_t h = Spawn({(dir_ / "Paced").string()},
+                        {"VT_BACKEND=headless", "VT_KEYS=x", "VT_TRACE=" + headlessTrace, "LSAN_OPTIONS=detect_leaks=0"},
+                        dir_.string(), (dir_ / "headless.txt").string());
+  EXPECT_EQ(WaitFor(h, 20), 0);
+  EXPECT_EQ(lines, Lines(headlessTrace));
+  EXPECT_EQ(lines, (std::vector<std::string>{"start Paced", "mode graphics", "delay 25", "delay 25", "delay 25",
+                                             "delay 25", "key 120"}));
 }
 
 }  // namespace

@@ -38,13 +38,15 @@ int Exec(const String& path, const String& commandLine) {
   if (::stat(file.c_str(), &st) != 0) return errno == ENOTDIR ? kPathNotFound : kFileNotFound;
   if (!S_ISREG(st.st_mode) || ::access(file.c_str(), X_OK) != 0) return kFileAccessDenied;
 
-  const std::string handoff = backend::PrepareChild();
+  backend::ChildStart start = backend::PrepareChild();
 
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
-    if (std::string_view(*e).substr(0, 11) != "VT_HANDOFF=") env.emplace_back(*e);
+    const std::string_view entry(*e);
+    if (entry.substr(0, 11) != "VT_HANDOFF=" && entry.substr(0, 13) != "VT_WINDOW_FD=") env.emplace_back(*e);
   }
-  if (!handoff.empty()) env.push_back("VT_HANDOFF=" + handoff);
+  if (!start.handoffPath.empty()) env.push_back("VT_HANDOFF=" + start.handoffPath);
+  for (const std::string& e : start.env) env.push_back(e);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -52,9 +54,9 @@ int Exec(const String& path, const String& commandLine) {
   std::vector<std::string> args = {name.substr(name.rfind('/') + 1)};
   for (std::size_t i = 0; i < commandLine.size();) {
     while (i < commandLine.size() && commandLine[i] == ' ') ++i;
-    const std::size_t start = i;
+    const std::size_t start0 = i;
     while (i < commandLine.size() && commandLine[i] != ' ') ++i;
-    if (i > start) args.push_back(commandLine.substr(start, i - start));
+    if (i > start0) args.push_back(commandLine.substr(start0, i - start0));
   }
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -64,15 +66,10 @@ int Exec(const String& path, const String& commandLine) {
   pid_t pid = 0;
   const int rc = ::posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv.data(), envp.data());
   if (rc != 0) {
-    backend::ChildEnded(handoff);
+    backend::ChildNotStarted(start);
     return rc == ENOENT ? kFileNotFound : rc == EACCES ? kFileAccessDenied : kNotEnoughMemory;
   }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  backend::ChildEnded(handoff);
-  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  backend::Trace("ended " + args[0] + " " + std::to_string(code));
+  backend::AwaitChild(pid, start, args[0]);
   return 0;
 }
 

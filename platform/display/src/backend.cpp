@@ -7,6 +7,11 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,9 +50,19 @@ constexpr int kNoDisplay = 1;
 constexpr int kIdlePolls = 100;
 // The same for a loop that delays but never changes the screen.
 constexpr int kStillPolls = 100000;
-// The window backend: a frame at most every 16 ms; an idle poll loop sleeps
-// up to this long between polls (a key wakes it at once).
+// The window backend: an idle poll loop sleeps up to this long between polls
+// (a key wakes it at once).
 constexpr int kIdleSleepMs = 10;
+// How long an ending program keeps its window for its parent to show its own.
+constexpr int kHandBackWaitMs = 2000;
+
+// What a program and the child it started tell each other about their windows,
+// one byte each over the descriptor VT_WINDOW_FD: the child's first frame is
+// shown; the child is ending (what it leaves is written); the parent's window
+// is shown again, so the child may close its own.
+constexpr char kChildShown = 'S';
+constexpr char kChildEnding = 'E';
+constexpr char kParentShown = 'A';
 
 constexpr const char* kDefaultClock = "1995-06-15 10:00:00.00";
 
@@ -61,6 +76,22 @@ struct State {
   bool hookDone = false;
   std::string program;
   int traceFd = -1;
+  bool traceTime = false;  // VT_TRACE_TIME: each line starts with the monotonic time
+
+  // The window backend's delays: the deadline of the last Delay, from which a
+  // Delay that follows soon after counts, so the work between steps does not
+  // add to the program's pace.
+  std::int64_t lastDeadlineUs = 0;
+  bool chainDelays = false;
+
+  // The window hand-over: this program's end of the descriptor shared with its
+  // parent (-1 when there is none), and a child that said it is ending and
+  // waits for this window to be shown before it closes its own.
+  int parentFd = -1;
+  bool toldShown = false;
+  int endingChildPid = -1;
+  int endingChildFd = -1;
+  std::string endingChildName;
 
   // What the starting program handed over (VT_HANDOFF).
   std::string handoffPath;
@@ -99,6 +130,22 @@ State& S() {
 std::int64_t SteadyMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t SteadyUs() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Which backend the environment asks for (see the README).
+bool ChooseHeadless() {
+  const char* b = std::getenv("VT_BACKEND");
+  const std::string want = b ? b : "";
+  if (want == "headless") return true;
+  if (want == "sdl") return false;
+  const bool display = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
+                       (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
+  return !(display && sdl::Available());
 }
 
 std::string Hex(const std::deque<std::uint8_t>& codes) {
@@ -150,6 +197,7 @@ void TakeScreen(const std::string& text) {
 
 void OnExit();
 void ScanSnapshots(State& s);
+void ReleaseEndingChild(State& s);
 
 // Reads the environment at program start, before main.
 void Start() {
@@ -158,20 +206,24 @@ void Start() {
   s.started = true;
   s.program = program_invocation_short_name;
 
-  const char* b = std::getenv("VT_BACKEND");
-  const std::string want = b ? b : "";
-  if (want == "headless") {
-    s.headless = true;
-  } else if (want == "sdl") {
-    s.headless = false;
-  } else {
-    const bool display = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
-                         (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
-    s.headless = !(display && sdl::Available());
-  }
+  s.headless = ChooseHeadless();
 
   if (const char* t = std::getenv("VT_TRACE"); t && *t) {
     s.traceFd = ::open(t, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  }
+  if (const char* t = std::getenv("VT_TRACE_TIME"); t && std::string(t) == "1") s.traceTime = true;
+
+  // The descriptor a parent shares for the window hand-over: taken only when it
+  // is a socket, and kept from this program's own children.
+  if (const char* w = std::getenv("VT_WINDOW_FD"); w && *w) {
+    char* end = nullptr;
+    const long fd = std::strtol(w, &end, 10);
+    struct stat st {};
+    if (*end == '\0' && fd > 2 && fd < 65536 && ::fstat(static_cast<int>(fd), &st) == 0 && S_ISSOCK(st.st_mode)) {
+      s.parentFd = static_cast<int>(fd);
+      ::fcntl(s.parentFd, F_SETFD, FD_CLOEXEC);
+    }
+    ::unsetenv("VT_WINDOW_FD");
   }
 
   if (const char* h = std::getenv("VT_HANDOFF"); h && *h) {
@@ -206,6 +258,14 @@ State& Ready() {
   if (!s.started) Start();
   if (s.ready) return s;
   s.ready = true;
+  // The backend is fixed at its first use; until then a program (a benchmark's
+  // main) may still choose it through VT_BACKEND. A program started by another
+  // keeps its parent's.
+  if (!s.haveHandoff) s.headless = ChooseHeadless();
+  if (s.headless && s.parentFd >= 0) {
+    ::close(s.parentFd);
+    s.parentFd = -1;
+  }
   AddExitHook(OnExit);
 
   s.queue = Unhex(s.handoffKeys);
@@ -346,7 +406,24 @@ void OnExit() {
   s.exiting = true;
   if (s.ready && !s.headless && sdl::IsOpen()) sdl::Pump(0);  // keys typed just before the end
   WriteHandback(s);
-  if (!s.headless) sdl::Shutdown();
+  if (s.headless) return;
+  ReleaseEndingChild(s);
+  if (s.parentFd >= 0 && sdl::IsShown()) {
+    // The parent shows its window again before this one closes.
+    if (::write(s.parentFd, &kChildEnding, 1) == 1) {
+      pollfd p{s.parentFd, POLLIN, 0};
+      const std::int64_t until = SteadyMs() + kHandBackWaitMs;
+      for (std::int64_t left = kHandBackWaitMs; left > 0; left = until - SteadyMs()) {
+        const int r = ::poll(&p, 1, static_cast<int>(left));
+        if (r < 0 && errno == EINTR) continue;
+        char c = 0;
+        if (r <= 0 || ::read(s.parentFd, &c, 1) != 1 || c == kParentShown) break;
+      }
+    }
+  }
+  const bool hadWindow = sdl::IsOpen();
+  sdl::Shutdown();
+  if (hadWindow) Trace("window closed");
 }
 
 // Reads the environment before main runs, so that the trace shows the start
@@ -357,18 +434,61 @@ void OpenOrFail() {
   if (!sdl::Open()) Fail(kNoDisplay, "cannot open a window: " + sdl::Error());
 }
 
+// Shows the screen; when that shows the window, a parent waiting for it hears
+// so, and a child waiting to close its window is let go.
+void SdlPresent() {
+  State& s = S();
+  if (!sdl::Present()) return;
+  Trace("window shown");
+  if (s.parentFd >= 0 && !s.toldShown) {
+    s.toldShown = true;
+    (void)!::write(s.parentFd, &kChildShown, 1);
+  }
+  ReleaseEndingChild(s);
+}
+
 void SdlPresentIfDue() {
   if (!sdl::IsOpen()) OpenOrFail();
-  if (sdl::NeedsPresent() && sdl::MsUntilDue() <= 0) sdl::Present();
+  if (sdl::NeedsPresent() && sdl::UsUntilDue() <= 0) SdlPresent();
 }
 
 // Sleeps in the event loop until an event comes, msLimit passes, or the next
 // frame is due while the screen waits to be shown.
 void SdlWait(int msLimit) {
   int wait = msLimit;
-  if (sdl::NeedsPresent()) wait = std::min(wait, std::max(1, sdl::MsUntilDue()));
+  if (sdl::NeedsPresent()) wait = std::min(wait, static_cast<int>(std::max<std::int64_t>(1, (sdl::UsUntilDue() + 999) / 1000)));
   sdl::Pump(std::max(1, wait));
   SdlPresentIfDue();
+}
+
+// Sleeps until the deadline (steady microseconds), handling the window's
+// events meanwhile. A frame that falls due is shown only when it can be shown
+// before the deadline, so the wait never runs past it.
+void SdlWaitUntil(std::int64_t deadlineUs) {
+  for (;;) {
+    const std::int64_t now = SteadyUs();
+    const std::int64_t left = deadlineUs - now;
+    if (left <= 0) return;
+    std::int64_t wake = deadlineUs;
+    const bool canShow = sdl::NeedsPresent() && left > sdl::PresentCostUs() + 1000;
+    if (canShow) {
+      const std::int64_t due = now + std::max<std::int64_t>(0, sdl::UsUntilDue());
+      if (due + sdl::PresentCostUs() < deadlineUs) {
+        if (due <= now) {
+          SdlPresent();
+          continue;
+        }
+        wake = due;
+      }
+    }
+    const std::int64_t sleep = wake - now;
+    if (sleep >= 1000) {
+      sdl::Pump(static_cast<int>(sleep / 1000));  // whole milliseconds, never past the wake time
+    } else {
+      const timespec ts{0, static_cast<long>(sleep) * 1000};
+      ::nanosleep(&ts, nullptr);
+    }
+  }
 }
 
 // Poll-loop bookkeeping shared by both backends: counts the polls in a row
@@ -422,11 +542,11 @@ bool KeyPressed() {
     return !s.queue.empty();
   }
   sdl::Pump(0);
-  SdlPresentIfDue();
   if (!s.queue.empty()) {
     s.idlePolls = s.stillPolls = 0;
     return true;
   }
+  SdlPresentIfDue();
   CountPoll(s);
   if (s.idlePolls >= kIdlePolls) SdlWait(kIdleSleepMs);
   return !s.queue.empty();
@@ -438,9 +558,14 @@ std::uint8_t ReadKey() {
     ProcessDue(s);
     if (s.queue.empty()) WaitHeadless(s);
   } else {
+    // A key already typed (or handed back by a child) is taken without showing
+    // the screen: the program does not wait, so nothing of it is seen.
     sdl::Pump(0);
-    SdlPresentIfDue();
-    while (s.queue.empty()) SdlWait(1000);
+    if (s.queue.empty()) {
+      SdlPresentIfDue();
+      while (s.queue.empty()) SdlWait(1000);
+      s.chainDelays = false;
+    }
   }
   const std::uint8_t code = s.queue.front();
   s.queue.pop_front();
@@ -461,14 +586,20 @@ void Delay(unsigned ms) {
     ProcessDue(s);
     return;
   }
-  const std::int64_t deadline = SteadyMs() + ms;
+  Trace("delay " + std::to_string(ms));
+  // A Delay that comes within one wait of the last one's end counts from that
+  // end: the drawing and showing between the steps of an animation are taken
+  // out of this wait, so the animation keeps the pace its delays give.
+  const std::int64_t now = SteadyUs();
+  const std::int64_t span = static_cast<std::int64_t>(ms) * 1000;
+  const std::int64_t carried = now - s.lastDeadlineUs;
+  const std::int64_t deadline = s.chainDelays && carried >= 0 && carried <= span ? s.lastDeadlineUs + span : now + span;
   sdl::Pump(0);
-  SdlPresentIfDue();
-  for (;;) {
-    const std::int64_t left = deadline - SteadyMs();
-    if (left <= 0) break;
-    SdlWait(static_cast<int>(left));
-  }
+  if (!sdl::IsOpen()) OpenOrFail();
+  if (sdl::NeedsPresent() && sdl::UsUntilDue() <= 0 && deadline - SteadyUs() > sdl::PresentCostUs()) SdlPresent();
+  SdlWaitUntil(deadline);
+  s.lastDeadlineUs = deadline;
+  s.chainDelays = true;
 }
 
 std::int64_t Millis() {
@@ -490,8 +621,10 @@ void PresentNow() {
   State& s = Ready();
   if (s.headless) return;
   if (!sdl::IsOpen()) OpenOrFail();
-  sdl::Present();
+  SdlPresent();
 }
+
+std::uint64_t FramesShown() { return S().headless ? 0 : sdl::FramesShown(); }
 
 bool OpenDisplay() {
   State& s = Ready();
@@ -500,37 +633,10 @@ bool OpenDisplay() {
 
 void ModeChanged() {}
 
-std::string PrepareChild() {
-  State& s = Ready();
-  std::fflush(nullptr);
-  if (!s.headless && sdl::IsOpen()) sdl::Pump(0);
-  const char* tmp = std::getenv("TMPDIR");
-  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantorim-keys-XXXXXX";
-  const int fd = ::mkstemp(path.data());
-  if (fd < 0) return {};
-  std::ostringstream out;
-  out << "vantorim-handoff\n";
-  out << "keys " << Hex(s.queue) << "\n";
-  if (TheScreen().mode == VideoMode::Text) out << "screen " << ScreenText() << "\n";
-  if (s.headless) {
-    out << "script " << keyscript::Format(s.script) << "\n";
-    out << "clock " << s.civilStart << " " << s.elapsed << " " << s.lastRead << "\n";
-  } else if (int x, y; sdl::IsOpen() && sdl::Position(x, y)) {
-    out << "window " << x << " " << y << "\n";
-  }
-  const std::string text = out.str();
-  const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ::close(fd);
-  if (!ok) {
-    ::unlink(path.c_str());
-    return {};
-  }
-  if (!s.headless && sdl::IsOpen()) sdl::Hide();
-  return path;
-}
+namespace {
 
-void ChildEnded(const std::string& handoffPath) {
-  State& s = Ready();
+// Takes back what the child left in the hand-over file and removes it.
+void TakeBack(State& s, const std::string& handoffPath) {
   if (handoffPath.empty()) return;
   std::ifstream in(handoffPath);
   std::string line;
@@ -557,18 +663,130 @@ void ChildEnded(const std::string& handoffPath) {
   in.close();
   ::unlink(handoffPath.c_str());
   s.idlePolls = s.stillPolls = 0;
+  s.chainDelays = false;
   if (s.headless) {
     ScanSnapshots(s);
     s.anyShot = false;
-  } else if (sdl::IsOpen()) {
-    sdl::Show();
   }
+}
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+int Reap(int pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return ExitCode(status);
+}
+
+// A child that said it is ending waits for this window to be shown: tell it
+// (this window is shown now, or the program is ending), then wait for its end.
+void ReleaseEndingChild(State& s) {
+  if (s.endingChildPid < 0) return;
+  (void)!::write(s.endingChildFd, &kParentShown, 1);
+  ::close(s.endingChildFd);
+  const int code = Reap(s.endingChildPid);
+  Trace("ended " + s.endingChildName + " " + std::to_string(code));
+  s.endingChildPid = -1;
+  s.endingChildFd = -1;
+}
+
+}  // namespace
+
+ChildStart PrepareChild() {
+  State& s = Ready();
+  ChildStart start;
+  std::fflush(nullptr);
+  ReleaseEndingChild(s);
+  if (!s.headless && sdl::IsOpen()) sdl::Pump(0);
+  const char* tmp = std::getenv("TMPDIR");
+  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantorim-keys-XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  if (fd >= 0) {
+    std::ostringstream out;
+    out << "vantorim-handoff\n";
+    out << "keys " << Hex(s.queue) << "\n";
+    if (TheScreen().mode == VideoMode::Text) out << "screen " << ScreenText() << "\n";
+    if (s.headless) {
+      out << "script " << keyscript::Format(s.script) << "\n";
+      out << "clock " << s.civilStart << " " << s.elapsed << " " << s.lastRead << "\n";
+    } else if (int x, y; sdl::IsOpen() && sdl::Position(x, y)) {
+      out << "window " << x << " " << y << "\n";
+    }
+    const std::string text = out.str();
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    if (ok) start.handoffPath = path;
+    else ::unlink(path.c_str());
+  }
+  // This window stays until the child's first frame is shown.
+  if (!s.headless && sdl::IsShown()) {
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) == 0) {
+      ::fcntl(pair[0], F_SETFD, FD_CLOEXEC);
+      start.ownFd = pair[0];
+      start.childFd = pair[1];
+      start.env.push_back("VT_WINDOW_FD=" + std::to_string(pair[1]));
+    }
+  }
+  return start;
+}
+
+void ChildNotStarted(ChildStart& start) {
+  State& s = Ready();
+  if (start.childFd >= 0) ::close(start.childFd);
+  if (start.ownFd >= 0) ::close(start.ownFd);
+  start.childFd = start.ownFd = -1;
+  TakeBack(s, start.handoffPath);
+}
+
+void AwaitChild(int pid, ChildStart& start, const std::string& name) {
+  State& s = Ready();
+  if (start.childFd >= 0) ::close(start.childFd);
+  start.childFd = -1;
+  bool hidden = false;
+  while (start.ownFd >= 0) {
+    pollfd p{start.ownFd, POLLIN, 0};
+    const int r = ::poll(&p, 1, -1);
+    if (r < 0 && errno == EINTR) continue;
+    char c = 0;
+    if (r <= 0 || ::read(start.ownFd, &c, 1) != 1) break;  // the child is gone
+    if (c == kChildShown && !hidden) {
+      sdl::Hide();
+      hidden = true;
+      Trace("window hidden");
+    } else if (c == kChildEnding) {
+      // The child keeps its window until this one is shown with its next frame.
+      TakeBack(s, start.handoffPath);
+      if (hidden) sdl::ShowWithNextFrame();
+      s.endingChildPid = pid;
+      s.endingChildFd = start.ownFd;
+      s.endingChildName = name;
+      start.ownFd = -1;
+      return;
+    }
+  }
+  if (start.ownFd >= 0) ::close(start.ownFd);
+  start.ownFd = -1;
+  const int code = Reap(pid);
+  TakeBack(s, start.handoffPath);
+  if (hidden) sdl::ShowWithNextFrame();
+  Trace("ended " + name + " " + std::to_string(code));
 }
 
 void Trace(std::string_view line) {
   State& s = S();
   if (s.traceFd < 0) return;
-  std::string text(line);
+  std::string text;
+  if (s.traceTime) {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%lld.%03ld ", static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000,
+                  (ts.tv_nsec / 1000) % 1000);
+    text = stamp;
+  }
+  text += line;
   text += '\n';
   (void)!::write(s.traceFd, text.data(), text.size());
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "backend_internal.h"
@@ -16,7 +17,9 @@
 namespace vt::sdl {
 namespace {
 
-constexpr int kFrameMs = 16;  // about 60 frames a second at most
+// Frames are shown at most once per refresh of the display, on a grid of
+// refresh intervals (60 a second where the display does not say).
+constexpr double kDefaultRefreshHz = 60;
 // Text mode is 640 by 400 pixels, shown in the middle of the 640 by 480 area.
 constexpr int kTextTop = (kGraphHeight - kTextRows * 16) / 2;
 
@@ -29,7 +32,15 @@ struct Window {
   SDL_Texture* texture = nullptr;
   std::uint64_t shownVersion = 0;
   bool redraw = true;
-  std::uint32_t lastPresent = 0;
+  bool shown = false;            // mapped on the screen
+  std::int64_t frameUs = 16667;  // the display's refresh interval
+  std::int64_t nextDueUs = 0;    // when the next frame may be shown
+  std::int64_t presentCostUs = 2000;  // what showing a frame takes, smoothed
+  std::uint64_t frames = 0;
+  // What the window shows, to tell a change of the screen's version that left
+  // every pixel as it was (a figure drawn again over itself) from a real one.
+  Screen lastShown;
+  std::uint64_t comparedVersion = 0;
   bool placed = false;
   int placeX = 0, placeY = 0;
   // A key handled from its key event (Ctrl or Alt held) whose text event, if
@@ -44,6 +55,11 @@ Window& W() {
 }
 
 std::uint32_t Argb(std::uint32_t rgb) { return 0xFF000000u | rgb; }
+
+std::int64_t NowUs() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void Push(std::uint8_t code) { backend::PushKey(code); }
 void PushScan(std::uint8_t scan) {
@@ -224,7 +240,15 @@ bool Open() {
   const std::string title = backend::ProgramName();
   const int x = w.placed ? w.placeX : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = w.placed ? w.placeY : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-  w.window = SDL_CreateWindow(title.c_str(), x, y, kGraphWidth * scale, kGraphHeight * scale, SDL_WINDOW_SHOWN);
+  // Created hidden: the window is shown with its first frame, so it is never
+  // seen empty.
+  w.window = SDL_CreateWindow(title.c_str(), x, y, kGraphWidth * scale, kGraphHeight * scale, SDL_WINDOW_HIDDEN);
+  SDL_DisplayMode mode;
+  const int display = w.window ? SDL_GetWindowDisplayIndex(w.window) : 0;
+  const double hz = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0
+                        ? mode.refresh_rate
+                        : kDefaultRefreshHz;
+  w.frameUs = static_cast<std::int64_t>(1e6 / hz);
   if (w.window) {
     w.renderer = SDL_CreateRenderer(w.window, -1, 0);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
@@ -259,46 +283,91 @@ void Pump(int waitMs) {
   }
 }
 
+static bool SameAsShown(const Screen& a, const Screen& b) {
+  if (a.mode != b.mode) return false;
+  if (a.mode == VideoMode::Graphics) return a.palette == b.palette && a.pixels == b.pixels;
+  return a.chars == b.chars && a.attrs == b.attrs && a.cursorVisible == b.cursorVisible &&
+         (!a.cursorVisible || (a.cursorCol == b.cursorCol && a.cursorRow == b.cursorRow));
+}
+
 bool NeedsPresent() {
-  const Window& w = W();
-  return w.redraw || w.shownVersion != TheScreen().version;
-}
-
-int MsUntilDue() {
-  const std::uint32_t since = SDL_GetTicks() - W().lastPresent;
-  return since >= static_cast<std::uint32_t>(kFrameMs) ? 0 : kFrameMs - static_cast<int>(since);
-}
-
-void Present() {
   Window& w = W();
-  if (!w.texture) return;
+  if (w.redraw) return true;
+  const Screen& s = TheScreen();
+  if (w.shownVersion == s.version) return false;
+  if (w.comparedVersion != s.version) {
+    w.comparedVersion = s.version;
+    if (SameAsShown(s, w.lastShown)) w.shownVersion = s.version;
+  }
+  return w.shownVersion != s.version;
+}
+
+std::int64_t UsUntilDue() { return W().nextDueUs - NowUs(); }
+
+std::int64_t PresentCostUs() { return W().presentCostUs; }
+
+bool IsShown() { return W().shown; }
+
+std::uint64_t FramesShown() { return W().frames; }
+
+bool Present() {
+  Window& w = W();
+  if (!w.texture) return false;
+  const std::int64_t start = NowUs();
   const Screen& s = TheScreen();
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) != 0) return;
+  if (SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) != 0) return false;
   auto* px = static_cast<std::uint32_t*>(pixels);
   if (s.mode == VideoMode::Graphics) DrawGraphics(px, pitch / 4, s);
   else DrawText(px, pitch / 4, s);
   SDL_UnlockTexture(w.texture);
+  const bool showing = !w.shown;
+  if (showing) {
+    // The frame is ready: map the window now and draw into it at once.
+    SDL_ShowWindow(w.window);
+    SDL_RaiseWindow(w.window);
+    w.shown = true;
+  }
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
   SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
   SDL_RenderPresent(w.renderer);
   w.shownVersion = s.version;
   w.redraw = false;
-  w.lastPresent = SDL_GetTicks();
+  ++w.frames;
+  w.lastShown.mode = s.mode;
+  if (s.mode == VideoMode::Graphics) {
+    w.lastShown.pixels = s.pixels;
+    w.lastShown.palette = s.palette;
+  } else {
+    w.lastShown.chars = s.chars;
+    w.lastShown.attrs = s.attrs;
+    w.lastShown.cursorCol = s.cursorCol;
+    w.lastShown.cursorRow = s.cursorRow;
+    w.lastShown.cursorVisible = s.cursorVisible;
+  }
+  const std::int64_t end = NowUs();
+  if (!showing) w.presentCostUs = (3 * w.presentCostUs + (end - start)) / 4;
+  // The next frame falls on the grid of refresh intervals; a frame shown late
+  // by more than an interval starts the grid again.
+  w.nextDueUs += w.frameUs;
+  if (w.nextDueUs < start) w.nextDueUs = start + w.frameUs;
+  return showing;
 }
 
 void Hide() {
-  if (W().window) SDL_HideWindow(W().window);
+  Window& w = W();
+  if (!w.window || !w.shown) return;
+  SDL_HideWindow(w.window);
+  w.shown = false;
 }
 
-void Show() {
+void ShowWithNextFrame() {
   Window& w = W();
   if (!w.window) return;
-  SDL_ShowWindow(w.window);
-  SDL_RaiseWindow(w.window);
   w.redraw = true;
+  w.nextDueUs = 0;  // due at once
 }
 
 bool Position(int& x, int& y) {
@@ -321,6 +390,7 @@ void Shutdown() {
   w.texture = nullptr;
   w.renderer = nullptr;
   w.window = nullptr;
+  w.shown = false;
   if (w.tried) SDL_Quit();
 }
 
@@ -340,10 +410,13 @@ const std::string& Error() { return kNoWindow; }
 bool IsOpen() { return false; }
 void Pump(int) {}
 bool NeedsPresent() { return false; }
-int MsUntilDue() { return 0; }
-void Present() {}
+std::int64_t UsUntilDue() { return 0; }
+std::int64_t PresentCostUs() { return 0; }
+bool IsShown() { return false; }
+std::uint64_t FramesShown() { return 0; }
+bool Present() { return false; }
 void Hide() {}
-void Show() {}
+void ShowWithNextFrame() {}
 bool Position(int&, int&) { return false; }
 void PlaceNextWindowAt(int, int) {}
 void Shutdown() {}

@@ -19,13 +19,20 @@ void Pump(int waitMs);
 
 // The screen changed since it was last shown (or the window needs a redraw).
 bool NeedsPresent();
-// Milliseconds until the next frame may be shown (0 or less: now).
-int MsUntilDue();
-void Present();
+// Microseconds until the next frame may be shown (0 or less: now), and what
+// showing one takes (smoothed over the last frames).
+std::int64_t UsUntilDue();
+std::int64_t PresentCostUs();
+// Shows the screen; a hidden window is shown with this frame. True when the
+// window became shown.
+bool Present();
+bool IsShown();
+std::uint64_t FramesShown();
 
-// While a child program runs, its window takes this one's place.
+// While a child program runs, its window takes this one's place: Hide, and
+// then ShowWithNextFrame (the window comes back with the next Present).
 void Hide();
-void Show();
+void ShowWithNextFrame();
 bool Position(int& x, int& y);
 void PlaceNextWindowAt(int x, int y);
 

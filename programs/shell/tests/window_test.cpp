@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -91,10 +93,77 @@ TEST(SkyIndexWindow, SunSweepFromTheMenuAndBack) {
       keys.push_back(line);
     }
   }
+  // SunSweep keeps its window until the menu's is shown again: the menu takes
+  // the handed-back key 35 and shows its main menu before SunSweep has ended.
   const std::vector<std::string> want = {"start SkyIndex", "key 120", "key 101", "key 115", "run SunSweep",
-                                         "start SunSweep", "key 120", "key 47", "ended SunSweep 0", "key 35",
+                                         "start SunSweep", "key 120", "key 47", "key 35", "ended SunSweep 0",
                                          "key 64", "key 33"};
   EXPECT_EQ(keys, want);
+}
+
+// The trip menu -> SunSweep -> menu never leaves the screen without a window:
+// SunSweep's window is shown before the menu's is hidden, and the menu's is
+// shown again before SunSweep's closes. Checked from the order of the window
+// lines in the trace, and by looking at the X server's mapped windows all the
+// way through.
+TEST(SkyIndexWindow, ThereIsAlwaysAWindowOnTheWayToAProgramAndBack) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display";
+  if (!Shell("command -v xdotool >/dev/null")) GTEST_SKIP() << "xdotool is not installed";
+  if (!fs::exists(fs::path(VT_BIN_DIR) / "SunSweep")) GTEST_SKIP() << "SunSweep is not built";
+
+  shelltest::ScratchDir dir("skyindex-window-gap");
+  shelltest::LinkInstall(dir.path());
+  const std::string trace = (dir.path() / "trace").string();
+  shelltest::Process menu(dir.path(), "SkyIndex",
+                          {{"VT_BACKEND", "sdl"},
+                           {"VT_TRACE", trace},
+                           {"VT_STATE_DIR", dir.path().string()},
+                           {"VT_KEYS", "\x01"},
+                           {"VT_KEYS_FILE", "\x01"},
+                           {"VT_SNAP_DIR", "\x01"},
+                           {"VT_HANDOFF", "\x01"}});
+  auto traceLines = [&] { return dir.Lines("trace"); };
+  std::string window;
+  ASSERT_TRUE(WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty() || !menu.Running(); }, 30s));
+  ASSERT_TRUE(menu.Running()) << dir.Read("SkyIndex.err");
+
+  // From here to the end of the trip some window of the two is always mapped.
+  std::atomic<bool> watching{true};
+  std::atomic<int> looks{0}, empty{0};
+  std::thread watcher([&] {
+    while (watching) {
+      const auto out = Shell("xdotool search --onlyvisible --name '^(SkyIndex|SunSweep)$' 2>/dev/null");
+      ++looks;
+      if (!out || out->empty()) ++empty;
+    }
+  });
+  const bool typed = TypeInto(window, "x e s");
+  std::string child;
+  const bool childShown = WaitFor([&] { return !(child = VisibleWindow("SunSweep")).empty(); }, 30s);
+  const bool typedInChild = childShown && TypeInto(child, "x slash");
+  const bool farewell = typedInChild && WaitFor([&] { return Find(traceLines(), "key 47") >= 0; }, 30s);
+  const bool closed = farewell && TypeInto(child, "numbersign");
+  const bool back = closed && WaitFor([&] { return Find(traceLines(), "ended SunSweep 0") >= 0; }, 30s);
+  watching = false;
+  watcher.join();
+  ASSERT_TRUE(typed && childShown && typedInChild && farewell && closed && back) << dir.Read("SkyIndex.err");
+  EXPECT_EQ(empty, 0) << "of " << looks << " looks at the X server";
+  EXPECT_GT(looks, 5);
+
+  // The window lines of both programs in order: the child's shown, then the
+  // menu's hidden; on the way back the menu's shown, then the child's closed.
+  std::vector<std::string> events;
+  for (const std::string& line : traceLines())
+    if (line.rfind("window ", 0) == 0 || line.rfind("run ", 0) == 0 || line.rfind("ended ", 0) == 0)
+      events.push_back(line);
+  const std::vector<std::string> want = {"window shown",  "run SunSweep", "window shown", "window hidden",
+                                         "window shown",  "window closed", "ended SunSweep 0"};
+  EXPECT_EQ(events, want);
+
+  ASSERT_TRUE(WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty(); }, 30s));
+  ASSERT_TRUE(TypeInto(window, "at exclam x"));
+  EXPECT_EQ(menu.Wait(30s).value_or(-1), 0) << dir.Read("SkyIndex.err");
 }
 
 }  // namespace

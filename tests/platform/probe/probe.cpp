@@ -121,6 +121,19 @@ int SdlParent() {
   return 0;
 }
 
+// Four steps of an animation, 25 ms each, then a key.
+int Paced() {
+  vt::SetVideoMode(vt::VideoMode::Graphics);
+  Say("ready");
+  for (int i = 0; i < 4; ++i) {
+    vt::TheScreen().Pixel(i, 0) = 15;
+    vt::TheScreen().Touch();
+    vt::Delay(25);
+  }
+  (void)vt::ReadKey();
+  return 0;
+}
+
 // Waits for a key: in ReadKey, or in a loop that only polls.
 int Idle() {
   vt::Write("idle");
@@ -151,6 +164,7 @@ int main() {
   if (name == "SdlKeys") return SdlKeys();
   if (name == "SdlParent") return SdlParent();
   if (name == "Idle") return Idle();
+  if (name == "Paced") return Paced();
   if (name == "IdlePoll") return IdlePoll();
   std::fprintf(stderr, "probe: unknown name %s\n", name.c_str());
   return 2;

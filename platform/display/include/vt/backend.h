@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vt::backend {
 
@@ -33,17 +34,31 @@ void SetVirtualCivilMillis(std::int64_t civilMs);
 
 // Shows the screen now, whatever the frame rate (benchmarks); headless: nothing.
 void PresentNow();
+// How many frames the window has shown so far (0 headless).
+std::uint64_t FramesShown();
 // Opens the window for the graphics mode; false when no display can be opened.
 // Headless: always true.
 bool OpenDisplay();
 
 // Program start. PrepareChild writes what the child takes over (the queued
-// keys; headless also the rest of the script and the clock) into a new file
-// and returns its path, to be passed in the child's environment as
-// VT_HANDOFF; it also hides the window. ChildEnded takes back what the child
-// left (if it wrote anything), removes the file and shows the window again.
-std::string PrepareChild();
-void ChildEnded(const std::string& handoffPath);
+// keys; headless also the rest of the script and the clock) into a new file,
+// whose path goes into the child's environment as VT_HANDOFF, with the other
+// entries of env. In the window backend the child's window takes the place of
+// this one: this window stays shown until the child's first frame is on
+// screen, and comes back, with its next frame, before the child's goes.
+struct ChildStart {
+  std::string handoffPath;        // empty when nothing could be written
+  std::vector<std::string> env;   // NAME=value entries for the child
+  int childFd = -1;               // a descriptor the child inherits, or -1
+  int ownFd = -1;                 // this program's end of it
+};
+ChildStart PrepareChild();
+// The child could not be started: undoes what PrepareChild did.
+void ChildNotStarted(ChildStart& start);
+// Waits until the child ends (in the window: until it says it is ending), takes
+// back what it left (keys, the text screen, the script and clock) and traces
+// "ended NAME CODE" once its exit code is known.
+void AwaitChild(int pid, ChildStart& start, const std::string& name);
 
 // Appends one line to the trace file (VT_TRACE), when there is one.
 void Trace(std::string_view line);
