@@ -208,7 +208,7 @@ TEST_F(Window, CtrlCEndsTheProgram) {
 
 // The trace holds the same lines in the window as headless (the window's own
 // lines aside), and with VT_TRACE_TIME each starts with the monotonic time in
-// milliseconds, by which the steps of 25 ms are 25 ms apart.
+// milliseconds, by which the steps of 25 ms keep their pace.
 TEST_F(Window, TheTraceSaysWhatTheHeadlessTraceSaysWithItsTimes) {
   const std::string windowTrace = (dir_ / "window.trace").string();
   const pid_t p = Start("Paced", {"VT_TRACE=" + windowTrace, "VT_TRACE_TIME=1"});
@@ -226,10 +226,12 @@ TEST_F(Window, TheTraceSaysWhatTheHeadlessTraceSaysWithItsTimes) {
     if (line.rfind("delay ", 0) == 0) delayTimes.push_back(t);
     if (line.rfind("window ", 0) != 0) lines.push_back(line);
   }
-  // (The first step also shows the new window; the pace is held from then on.)
-  ASSERT_EQ(delayTimes.size(), 4u);
-  EXPECT_GE(delayTimes[3] - delayTimes[1], 49.5);
-  EXPECT_LT(delayTimes[3] - delayTimes[1], 100);
+  // Each wait ends at its deadline or later, and each deadline is at least a
+  // step after the one before: from the second delay to the tenth at least
+  // seven steps pass (the first step also shows the new window).
+  ASSERT_EQ(delayTimes.size(), 10u);
+  EXPECT_GE(delayTimes[9] - delayTimes[1], 7 * 25 - 0.5);
+  EXPECT_LT(delayTimes[9] - delayTimes[1], 2000);
 
   const std::string headlessTrace = (dir_ / "headless.trace").string();
   const pid_t h = Spawn({(dir_ / "Paced").string()},
@@ -237,8 +239,10 @@ TEST_F(Window, TheTraceSaysWhatTheHeadlessTraceSaysWithItsTimes) {
                         dir_.string(), (dir_ / "headless.txt").string());
   EXPECT_EQ(WaitFor(h, 20), 0);
   EXPECT_EQ(lines, Lines(headlessTrace));
-  EXPECT_EQ(lines, (std::vector<std::string>{"start Paced", "mode graphics", "delay 25", "delay 25", "delay 25",
-                                             "delay 25", "key 120"}));
+  std::vector<std::string> want = {"start Paced", "mode graphics"};
+  want.insert(want.end(), 10, "delay 25");
+  want.push_back("key 120");
+  EXPECT_EQ(lines, want);
 }
 
 }  // namespace

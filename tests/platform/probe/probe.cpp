@@ -121,11 +121,11 @@ int SdlParent() {
   return 0;
 }
 
-// Four steps of an animation, 25 ms each, then a key.
+// Ten steps of an animation, 25 ms each, then a key.
 int Paced() {
   vt::SetVideoMode(vt::VideoMode::Graphics);
   Say("ready");
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 10; ++i) {
     vt::TheScreen().Pixel(i, 0) = 15;
     vt::TheScreen().Touch();
     vt::Delay(25);
