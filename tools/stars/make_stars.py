@@ -17,7 +17,10 @@ their position has been precessed from J2000.0 to B1875.0 with the IAU 1976
 precession (Lieske 1977; proper motion is not applied). For every named star
 the converter works out the boundary-table constellation too and stops with an
 error if the two disagree: they agree on all 3,143 named stars of the
-catalogue. Codes are written in upper case; Serpens is one code, SER, for both
+catalogue. (One named star lies within a hair of a boundary: HR 7724, Rho
+Aquilae, is 0.006 seconds of RA inside Delphinus by the exact boundary at
+its J2000 place, but the table's RA of 20.1417 h, rounded to four decimals,
+still gives Aquila, as its name does.) Codes are written in upper case; Serpens is one code, SER, for both
 of its halves. All 88 constellations are present (15 to 291 stars each).
 
 The file: one star per line, grouped by constellation in the order of their
@@ -47,11 +50,16 @@ Usage:
                                            77 when the sources are missing
 """
 
-import argparse
 import math
 import os
 import re
 import sys
+
+# The command line shared by the converters (tools/converter.py); no bytecode
+# is left in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from converter import converter_main  # noqa: E402
 
 BSC_LINE = 197
 
@@ -188,41 +196,8 @@ def make_lines(raw_dir):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_raw = os.path.normpath(os.path.join(here, "..", "..", "..", "shared", "data", "raw"))
-    parser = argparse.ArgumentParser(description="Makes the star catalogue BS6.Ord.")
-    parser.add_argument("--raw", default=default_raw, help="the raw data folder (holding stars/)")
-    group = parser.add_mutually_exclusive_group()
-    group.add_argument("--out", help="write the catalogue here")
-    group.add_argument("--check", help="compare this file with what would be written")
-    args = parser.parse_args(argv)
-
-    if not os.path.isdir(os.path.join(args.raw, "stars")):
-        print("make_stars: no sources in %s" % os.path.join(args.raw, "stars"), file=sys.stderr)
-        return 77 if args.check else 2
-    text = make_lines(args.raw).encode("ascii")
-
-    if args.check:
-        with open(args.check, "rb") as f:
-            old = f.read()
-        if old == text:
-            return 0
-        old_lines, new_lines = old.split(b"\n"), text.split(b"\n")
-        for i, (a, b) in enumerate(zip(old_lines, new_lines)):
-            if a != b:
-                print("%s differs at line %d:\n  file: %r\n  made: %r"
-                      % (args.check, i + 1, a, b), file=sys.stderr)
-                break
-        else:
-            print("%s differs in length (%d lines, made %d)"
-                  % (args.check, len(old_lines), len(new_lines)), file=sys.stderr)
-        return 1
-    if args.out:
-        with open(args.out, "wb") as f:
-            f.write(text)
-    else:
-        sys.stdout.buffer.write(text)
-    return 0
+    return converter_main(argv, "make_stars", "Makes the star catalogue BS6.Ord.", "stars",
+                          "the catalogue", make_lines)
 
 
 if __name__ == "__main__":
