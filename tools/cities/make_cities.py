@@ -46,12 +46,17 @@ Usage:
                                             77 when the sources are missing
 """
 
-import argparse
 import csv
 import decimal
 import os
 import sys
 import unicodedata
+
+# The command line shared by the converters (tools/converter.py); no bytecode
+# is left in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from converter import converter_main  # noqa: E402
 
 MAX_CITIES_PER_STATE = 68
 MAX_NAME = 20
@@ -224,41 +229,8 @@ def make_lines(raw_dir):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    default_raw = os.path.normpath(os.path.join(here, "..", "..", "..", "shared", "data", "raw"))
-    parser = argparse.ArgumentParser(description="Makes the city file Cidades2.dad.")
-    parser.add_argument("--raw", default=default_raw, help="the raw data folder (holding cities/)")
-    group = parser.add_mutually_exclusive_group()
-    group.add_argument("--out", help="write the city file here")
-    group.add_argument("--check", help="compare this file with what would be written")
-    args = parser.parse_args(argv)
-
-    if not os.path.isdir(os.path.join(args.raw, "cities")):
-        print("make_cities: no sources in %s" % os.path.join(args.raw, "cities"), file=sys.stderr)
-        return 77 if args.check else 2
-    text = make_lines(args.raw).encode("ascii")
-
-    if args.check:
-        with open(args.check, "rb") as f:
-            old = f.read()
-        if old == text:
-            return 0
-        old_lines, new_lines = old.split(b"\n"), text.split(b"\n")
-        for i, (a, b) in enumerate(zip(old_lines, new_lines)):
-            if a != b:
-                print("%s differs at line %d:\n  file: %r\n  made: %r"
-                      % (args.check, i + 1, a, b), file=sys.stderr)
-                break
-        else:
-            print("%s differs in length (%d lines, made %d)"
-                  % (args.check, len(old_lines), len(new_lines)), file=sys.stderr)
-        return 1
-    if args.out:
-        with open(args.out, "wb") as f:
-            f.write(text)
-    else:
-        sys.stdout.buffer.write(text)
-    return 0
+    return converter_main(argv, "make_cities", "Makes the city file Cidades2.dad.", "cities",
+                          "the city file", make_lines)
 
 
 if __name__ == "__main__":

@@ -181,9 +181,8 @@ void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16
   Circle(x - Round(static_cast<Extended>(w) / 2), y - 5 * w, 1);  // eye
 }
 
-void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color) {
+void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color) {
   SetColor(color);
-  SetFillStyle(SolidFill, color);
   long prevX = 0;
   long prevY = 0;
   for (int i = 0; i <= 10; ++i) {
@@ -195,6 +194,12 @@ void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, 
     prevX = vx;
     prevY = vy;
   }
+}
+
+void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color) {
+  SetColor(color);
+  SetFillStyle(SolidFill, color);
+  DrawStarOutline(x, y, r1, r2, color);
   FloodFill(x, y, color);
 }
 

@@ -94,6 +94,48 @@ const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, in
   return nullptr;
 }
 
+namespace {
+
+// The mask of colour c in the 8 by 8 cell at (x, y); pixels off the screen count as empty.
+std::uint64_t CellMask(const GraphShot& shot, int x, int y, int c) {
+  std::uint64_t mask = 0;
+  for (int dy = 0; dy < 8; ++dy)
+    for (int dx = 0; dx < 8; ++dx) {
+      const int px = x + dx, py = y + dy;
+      if (px >= 0 && px < 640 && py >= 0 && py < 480 && shot.At(px, py) == c) mask |= std::uint64_t{1} << (dy * 8 + dx);
+    }
+  return mask;
+}
+
+char GlyphOf(std::uint64_t mask) {
+  if (mask == 0) return ' ';
+  const auto it = Glyphs().find(mask);
+  return it == Glyphs().end() ? '~' : it->second;
+}
+
+}  // namespace
+
+std::string ReadTextAt(const GraphShot& shot, int x, int y, int cells, int c) {
+  std::string text;
+  for (int i = 0; i < cells; ++i) text += GlyphOf(CellMask(shot, x + 8 * i, y, c));
+  return Trim(text);
+}
+
+std::string ReadCenteredText(const GraphShot& shot, int x, int y, int c) {
+  // The longest reading wins: a shorter one can sit inside a text between two
+  // double blanks.
+  const int top = y - 4;
+  for (int n = 80; n >= 1; --n) {
+    const int left = x - 4 * n;
+    if (CellMask(shot, left, top, c) == 0 || CellMask(shot, left + 8 * (n - 1), top, c) == 0) continue;
+    if (CellMask(shot, left - 8, top, c) != 0 || CellMask(shot, left + 8 * n, top, c) != 0) continue;
+    std::string text;
+    for (int i = 0; i < n; ++i) text += GlyphOf(CellMask(shot, left + 8 * i, top, c));
+    if (text.find('~') == std::string::npos) return text;
+  }
+  return {};
+}
+
 std::vector<unsigned> Delays(const RunResult& run) {
   std::vector<unsigned> delays;
   for (const std::string& line : run.trace) {

@@ -65,5 +65,9 @@ void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16
 // A filled ten-vertex star centred on (x, y): vertices at odd multiples of 36
 // degrees at radius r1, at even multiples at r2.
 void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color);
+// The outline of that star alone, in color (the drawing colour is left color;
+// the fill style is not touched): for a star that the screen edge cuts, whose
+// flood fill would leak out of the broken outline.
+void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color);
 
 }  // namespace vt

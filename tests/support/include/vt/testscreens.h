@@ -28,6 +28,15 @@ std::vector<Bar> Captions(const RunResult& run);
 // n-th such wait); nullptr when there is none.
 const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n = 1);
 
+// Default-font text of colour c written from (x, y), the top left corner of
+// its first 8 by 8 cell, over the given number of cells: each cell's pixels of
+// colour c read as a glyph ('~' for an unknown one, a blank for none), blanks
+// around the text dropped.
+std::string ReadTextAt(const GraphShot& shot, int x, int y, int cells, int c);
+// The default-font text of colour c centred on (x, y) as OutTextCentered
+// writes it, of any length up to 80 characters; empty when there is none.
+std::string ReadCenteredText(const GraphShot& shot, int x, int y, int c);
+
 // Every delay of the run, in ms, in order (the backend's trace).
 std::vector<unsigned> Delays(const RunResult& run);
 // How many delays of exactly ms there were.
