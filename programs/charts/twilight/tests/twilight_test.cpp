@@ -5,15 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "reference/twilight_reference.h"
 #include "vt/twilight.h"
 
 namespace vt::twilight {
 namespace {
+
+using reference::ClockDifference;
+using reference::ReferenceDay;
 
 constexpr Extended kPi = 3.141592653589793L;
 
@@ -116,12 +118,6 @@ TEST(TwilightLocalTime, NormalizeHourMinuteKeepsTheMarker) {
 
 int LocalMinutesOf(const EventTime& t) { return static_cast<int>(t.hour * 60 + t.minute); }
 
-// The difference of two clock times of the day, in minutes, across midnight.
-int ClockDifference(int a, int b) {
-  int d = ((a - b) % 1440 + 1440) % 1440;
-  return d > 720 ? d - 1440 : d;
-}
-
 TEST(TwilightDay, SaoPauloOnThe21stOfAugust1997) {
   const TwilightSite site{-23, -32, -36, 46, 37, 59, 0, 3};
   const DayEventTimes day = DayTwilightTimes(1997, 8, 21, site);
@@ -148,59 +144,21 @@ TEST(TwilightDay, AWrongZoneSignShiftsEveryTimeByHours) {
   EXPECT_NEAR(ClockDifference(LocalMinutesOf(b[Transit]), LocalMinutesOf(a[Transit])), 360, 2);
 }
 
-// One line of the reference table.
-struct ReferenceDay {
-  std::string name;
-  Extended year = 0, month = 0, day = 0;
-  TwilightSite site;
-  int hour[EventCount] = {}, minute[EventCount] = {};
-};
-
-std::vector<ReferenceDay> ReadReference() {
-  std::ifstream in(std::string(VT_SOURCE_DIR) + "/programs/charts/twilight/tests/reference/twilight_reference.txt");
-  std::vector<ReferenceDay> out;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    for (char& c : line)
-      if (c == '|') c = ' ';
-    std::istringstream s(line);
-    ReferenceDay r;
-    s >> r.name >> r.year >> r.month >> r.day >> r.site.latDeg >> r.site.latMin >> r.site.latSec >> r.site.lonDeg >>
-        r.site.lonMin >> r.site.lonSec >> r.site.timeZone >> r.site.height;
-    for (int e = 0; e < EventCount; ++e) s >> r.hour[e] >> r.minute[e];
-    if (s) out.push_back(r);
-  }
-  return out;
-}
-
-// A minute or two, the algorithm's own accuracy. One event of the table lies
-// further off: at Mumbai (zone -5.5) the astronomical dawn falls at 23 h 42 UT,
-// before 0h UT, while the morning pass places the Sun at the sunrise, 0 h 56
-// UT of the same date; the event is reduced into that UT date, some 23 hours
-// after the Sun's place, whose right ascension has meanwhile moved 4 minutes.
-int ToleranceMinutes(const ReferenceDay& r, Event e) {
-  if (r.name == "Mumbai" && e == AstronomicalBegin) return 5;
-  return 2;
-}
-
 TEST(TwilightDay, AgreesWithAnIndependentAlmanac) {
-  const std::vector<ReferenceDay> table = ReadReference();
+  const std::vector<ReferenceDay> table = reference::ReadReference();
   ASSERT_EQ(table.size(), 18u);
   for (const ReferenceDay& r : table) {
     const DayEventTimes day = DayTwilightTimes(r.year, r.month, r.day, r.site);
     for (int e = 0; e < EventCount; ++e) {
       const EventTime& t = day.events[static_cast<std::size_t>(e)];
-      SCOPED_TRACE(r.name + " " + std::to_string(static_cast<int>(r.year)) + "-" +
-                   std::to_string(static_cast<int>(r.month)) + "-" + std::to_string(static_cast<int>(r.day)) +
-                   " event " + std::to_string(e));
+      SCOPED_TRACE(r.Label() + " event " + std::to_string(e));
       if (r.hour[e] == 99) {
         EXPECT_FALSE(t.Happens()) << t.hour << ":" << t.minute;
         continue;
       }
       ASSERT_TRUE(t.Happens());
       const int diff = ClockDifference(LocalMinutesOf(t), r.hour[e] * 60 + r.minute[e]);
-      EXPECT_LE(std::abs(diff), ToleranceMinutes(r, static_cast<Event>(e)));
+      EXPECT_LE(std::abs(diff), reference::ToleranceMinutes(r, static_cast<Event>(e)));
     }
   }
 }
