@@ -83,9 +83,9 @@ void DrawChartFrame(const TwilightFormValues& v) {
 }
 
 void DrawDayRow(std::int32_t dayIndex, const std::array<Extended, 3>& date, const DayEventTimes& t) {
-  const long long row = static_cast<long long>(ChartTopY) + dayIndex;
-  if (row > ScreenMaxY) return;  // below the screen: nothing of the row would show
-  const int y = static_cast<int>(row);
+  // A row below the screen is drawn all the same, clipped: the drawing marks
+  // the screen as changed, so the loop never looks like one waiting for a key.
+  const int y = RowOf(dayIndex);
   const int right = ScreenMaxX - 1;
   const int transit = t[twilight::Transit].minutes;
   // A morning event counts when it comes before the transit; an evening event

@@ -12,7 +12,7 @@ constexpr char kWriteFailed[] = "Erro na gravacao do arquivo!!!!!!  [enter]Conti
 
 }  // namespace
 
-RunEnd RunTable(const TwilightFormValues& v) {
+RunEnd RunTable(const TwilightFormValues& v, const DayHook& afterDay) {
   if (const std::optional<String> problem = RunProblem(v)) {
     ShowMessage(*problem);
     return RunEnd::Form;
@@ -45,6 +45,7 @@ RunEnd RunTable(const TwilightFormValues& v) {
     lastDrawn = DayIndex;
     // A count past 2^31 - 1 days wraps, as the 32-bit counter does.
     DayIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(DayIndex) + 1u);
+    if (afterDay) afterDay(lastDrawn);
     if (PollPauseKey(PauseMode::Standard)) break;
     if (CurrentDate == v.TableEndDate) break;
   }

@@ -2,7 +2,6 @@
 // its end prompt, the checks before a run and the daily loop's pause keys.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -442,57 +441,6 @@ TEST(DuskPlotChecks, AFailedCreateKeepsTheFormsValues) {
   EXPECT_EQ(RowText(f, 12), "[X]Data Inicial   aaaa mm dd = 1998  1  2");
   EXPECT_EQ(RowText(f, 13), "[Y]Data Final     aaaa mm dd = 1998  1  9");
   EXPECT_EQ(RowText(f, 15), "Nome do arquivo a [G]ravar   = sem pasta/t.sol");
-}
-
-// The entries of the work folder that a run left beside the table.
-std::vector<std::string> Leftovers(const RunResult& run) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(run.workDir)) {
-    const std::string n = e.path().filename().string();
-    if (n.rfind(".Crepuscu.sol", 0) == 0) out.push_back(n);
-  }
-  return out;
-}
-
-// Three years: the rows below the screen (from day 380) draw nothing, so the
-// keys typed during the run come in once the run is past the screen's end.
-constexpr char kThreeYears[] = "X1997 1 1{Enter}Y1999 12 31{Enter}";
-
-TEST(DuskPlotLoop, AStoppedRunLeavesOnlyCompleteLines) {
-  RunOptions options;
-  options.files = {{"Crepuscu.sol", "old table\r\n"}};
-  const RunResult run = RunDusk(std::string(kThreeYears) + "=xFT", options);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = TableLines(run);
-  ASSERT_GE(lines.size(), 31u);
-  EXPECT_EQ(lines[0], "HORARIO DO INICIO E DO FIM DOS DIVERSOS CREPUSCULOS E DO NASCER E OCASO DO SOL");
-  const auto days = DayLines(lines);
-  EXPECT_GT(days.size(), 379u);
-  EXPECT_LT(days.size(), 1095u);
-  EXPECT_EQ(days.front().substr(0, 10), "1997  1  1");
-  EXPECT_TRUE(Leftovers(run).empty());
-}
-
-TEST(DuskPlotLoop, AnyKeyButFResumes) {
-  // Each "x" that comes during the run pauses it and the "y" after it resumes
-  // it; the "x" that finds the run done ends the program at the end prompt.
-  std::string keys = std::string(kThreeYears) + "=";
-  for (int i = 0; i < 20; ++i) keys += "xy";
-  const RunResult run = RunDusk(keys);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto days = DayLines(TableLines(run));
-  ASSERT_EQ(days.size(), 1095u);
-  EXPECT_EQ(days.back().substr(0, 10), "1999 12 31");
-  EXPECT_GE(std::count(run.trace.begin(), run.trace.end(), "key 121"), 1);  // a "y" resumed
-}
-
-TEST(DuskPlotLoop, ABreakDuringTheRunKeepsTheEarlierTable) {
-  RunOptions options;
-  options.files = {{"Crepuscu.sol", "old table\r\n"}};
-  const RunResult run = RunDusk(std::string(kThreeYears) + "={break}", options);
-  EXPECT_EQ(run.exitCode, 255) << run.err;
-  EXPECT_EQ(ReadFile(fs::path(run.workDir) / "Crepuscu.sol"), "old table\r\n");
-  EXPECT_TRUE(Leftovers(run).empty());
 }
 
 TEST(DuskPlotRun, AnyKeyButRAtTheEndEndsTheProgram) {

@@ -6,6 +6,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,7 +106,7 @@ extern std::int16_t ChartTopY;     // the row above the first day
 
 // Starts the graphics and draws the title, place, legend and hour scale.
 void DrawChartFrame(const TwilightFormValues& values);
-// The day's row at y = ChartTopY + dayIndex (nothing for a row below the screen).
+// The day's row at y = ChartTopY + dayIndex (clipped below the screen).
 void DrawDayRow(std::int32_t dayIndex, const std::array<Extended, 3>& date, const twilight::DayEventTimes& times);
 // The end of the chart below the last row drawn: the closing line and the
 // prompt ("G" adds the hour grid and asks again); closes the graphics and
@@ -115,10 +117,13 @@ char ChartEnd(std::int32_t lastDayIndex);
 // The run and the program
 
 enum class RunEnd { Form, Finish };
+// Called after each day's line and row, before the loop looks for a key (the
+// tests press keys there).
+using DayHook = std::function<void(std::int32_t dayIndex)>;
 // One run of "=": the checks, the file, the daily loop with its chart and the
 // chart's end. Form: back to the form ("R", or a refused or failed run);
 // Finish: the program is to end.
-RunEnd RunTable(const TwilightFormValues& values);
+RunEnd RunTable(const TwilightFormValues& values, const DayHook& afterDay = {});
 
 // The form loop; returns when the program is to end.
 void TwilightFormLoop(TwilightFormValues& values);
