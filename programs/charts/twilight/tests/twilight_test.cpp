@@ -1,0 +1,167 @@
+// The Sun's rise, transit, set and twilight times: the worked example, the
+// conversion to local clock times, and a table of places and seasons against
+// an independent almanac (reference/twilight_reference.txt, made by
+// reference/make_twilight_reference.py).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "reference/twilight_reference.h"
+#include "vt/twilight.h"
+
+namespace vt::twilight {
+namespace {
+
+using reference::ClockDifference;
+using reference::ReferenceDay;
+
+constexpr Extended kPi = 3.141592653589793L;
+
+TEST(TwilightGeometry, RiseZenithDistanceGrowsWithTheHeight) {
+  EXPECT_NEAR(static_cast<double>(RiseZenithDistance(0) * 180 / kPi), 90.8333, 1e-4);
+  EXPECT_NEAR(static_cast<double>(RiseZenithDistance(100) * 180 / kPi), 91.18, 1e-4);
+}
+
+TEST(TwilightGeometry, ObliquityAndEquatorialPlace) {
+  Extended obliquity = 0;
+  ObliquityOfEcliptic(2451545, obliquity);
+  EXPECT_DOUBLE_EQ(static_cast<double>(obliquity), 23.439291);
+  ObliquityOfEcliptic(2451545 + 36525, obliquity);
+  EXPECT_NEAR(static_cast<double>(obliquity), 23.439291 - 0.0130042 - 1.6e-7 + 5.04e-7, 1e-12);
+  // The summer solstice point: right ascension 6 h, declination the obliquity.
+  const Extended eps = 23.44L * kPi / 180;
+  Extended ra = 0, dec = 0;
+  EclipticToEquatorial(kPi / 2, 0, eps, ra, dec);
+  EXPECT_NEAR(static_cast<double>(ra), static_cast<double>(kPi / 2), 1e-12);
+  EXPECT_NEAR(static_cast<double>(dec), static_cast<double>(eps), 1e-12);
+  // The autumn equinox point lies at 12 h on the equator.
+  EclipticToEquatorial(kPi, 0, eps, ra, dec);
+  EXPECT_NEAR(static_cast<double>(ra), static_cast<double>(kPi), 1e-12);
+  EXPECT_NEAR(static_cast<double>(dec), 0.0, 1e-12);
+}
+
+TEST(TwilightGeometry, EventsThatDoNotHappenAreMarked) {
+  // Declination +23.4 seen from 80 N: the Sun never sets nor reaches any twilight.
+  const Extended dec = 23.4L * kPi / 180, lat = 80 * kPi / 180;
+  Extended rise = 0, set = 0, civil = 0, nautical = 0, astro = 0, transit = -1;
+  SunRiseSet(6, dec, 3, lat, 0, 10, rise, set);
+  EXPECT_EQ(rise, NoEventHours);
+  EXPECT_EQ(set, NoEventHours);
+  MorningTimes(6, dec, 3, lat, 0, 10, rise, civil, nautical, astro);
+  EXPECT_EQ(civil, NoEventHours);
+  EXPECT_EQ(astro, NoEventHours);
+  SunTransit(6, dec, 3, lat, 0, 10, transit);
+  // (6 + 3 - 10) reduced to [0, 24) is 23 sidereal hours.
+  EXPECT_NEAR(static_cast<double>(transit), 23 * 0.99726956633, 1e-12);
+}
+
+TEST(TwilightWeekday, AbbreviationsRunFromSunday) {
+  EXPECT_EQ(WeekdayAbbrev(2451544.5L), "Sab");  // 1 January 2000
+  EXPECT_EQ(WeekdayAbbrev(2451545.5L), "Dom");
+  EXPECT_EQ(WeekdayAbbrev(2450681.5L), "Qui");  // 21 August 1997
+  // Far before the start of the count a weekday is still named.
+  EXPECT_EQ(WeekdayAbbrev(2451544.5L - 7 * 400000), "Sab");
+}
+
+struct LocalCase {
+  std::string name;
+  Extended ut;
+  Extended zone;
+  Extended hour, minute;
+  int minutes;
+};
+
+TEST(TwilightLocalTime, ToLocalHourMinute) {
+  const Extended s = 1.0L / 3600;
+  const std::vector<LocalCase> cases = {
+      {"minute of 60 carries into the hour", 5 + 59.0L / 60 + 40 * s, 0, 6, 0, 360},
+      {"negative local hour gains 24", 1.5L, 3, 22, 30, 1350},
+      {"east of Greenwich folds past 24", 20.25L, -9, 5, 15, 315},
+      {"a carry past 23 h 59 folds to midnight", 23 + 59.0L / 60 + 40 * s, 0, 0, 0, 0},
+      {"fractional zone", 12, 3.5L, 8, 30, 510},
+      {"fractional zone east", 0.25L, -5.5L, 5, 45, 345},
+      {"seconds below the half minute drop", 9 + 20.0L / 60 + 29 * s, 3, 6, 20, 380},
+  };
+  for (const LocalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EventTime t = ToLocalHourMinute(c.ut, c.zone);
+    EXPECT_EQ(t.hour, c.hour);
+    EXPECT_EQ(t.minute, c.minute);
+    EXPECT_EQ(t.minutes, c.minutes);
+    EXPECT_TRUE(t.Happens());
+  }
+  for (const Extended zone : {0.0L, 3.0L, -9.0L, 3.5L, -5.5L}) {
+    const EventTime t = ToLocalHourMinute(NoEventHours, zone);
+    EXPECT_EQ(t.hour, 99);
+    EXPECT_EQ(t.minute, 99);
+    EXPECT_EQ(t.minutes, NoEventMinutes);
+    EXPECT_FALSE(t.Happens());
+  }
+}
+
+TEST(TwilightLocalTime, NormalizeHourMinuteKeepsTheMarker) {
+  Extended h = 99, m = 99;
+  NormalizeHourMinute(h, m);
+  EXPECT_EQ(h, 99);
+  EXPECT_EQ(m, 99);
+  h = -1, m = 60;
+  NormalizeHourMinute(h, m);
+  EXPECT_EQ(h, 0);
+  EXPECT_EQ(m, 0);
+  h = 26, m = 5;
+  NormalizeHourMinute(h, m);
+  EXPECT_EQ(h, 2);
+  EXPECT_EQ(m, 5);
+}
+
+int LocalMinutesOf(const EventTime& t) { return static_cast<int>(t.hour * 60 + t.minute); }
+
+TEST(TwilightDay, SaoPauloOnThe21stOfAugust1997) {
+  const TwilightSite site{-23, -32, -36, 46, 37, 59, 0, 3};
+  const DayEventTimes day = DayTwilightTimes(1997, 8, 21, site);
+  EXPECT_EQ(day.weekday, "Qui");
+  const int expected[EventCount][2] = {{5, 12}, {5, 38}, {6, 4}, {6, 27}, {12, 10},
+                                       {17, 52}, {18, 15}, {18, 42}, {19, 8}};
+  for (int e = 0; e < EventCount; ++e) {
+    SCOPED_TRACE("event " + std::to_string(e));
+    const EventTime& t = day.events[static_cast<std::size_t>(e)];
+    ASSERT_TRUE(t.Happens());
+    EXPECT_LE(std::abs(ClockDifference(LocalMinutesOf(t), expected[e][0] * 60 + expected[e][1])), 2);
+    EXPECT_EQ(t.minutes, LocalMinutesOf(t));
+  }
+}
+
+TEST(TwilightDay, AWrongZoneSignShiftsEveryTimeByHours) {
+  const TwilightSite right{-23, -32, -36, 46, 37, 59, 0, 3};
+  TwilightSite wrong = right;
+  wrong.timeZone = -3;
+  const DayEventTimes a = DayTwilightTimes(1997, 8, 21, right);
+  const DayEventTimes b = DayTwilightTimes(1997, 8, 21, wrong);
+  // Six hours, less the minute the Sun's place moves in the six hours between
+  // the two noons.
+  EXPECT_NEAR(ClockDifference(LocalMinutesOf(b[Transit]), LocalMinutesOf(a[Transit])), 360, 2);
+}
+
+TEST(TwilightDay, AgreesWithAnIndependentAlmanac) {
+  const std::vector<ReferenceDay> table = reference::ReadReference();
+  ASSERT_EQ(table.size(), 18u);
+  for (const ReferenceDay& r : table) {
+    const DayEventTimes day = DayTwilightTimes(r.year, r.month, r.day, r.site);
+    for (int e = 0; e < EventCount; ++e) {
+      const EventTime& t = day.events[static_cast<std::size_t>(e)];
+      SCOPED_TRACE(r.Label() + " event " + std::to_string(e));
+      if (r.hour[e] == 99) {
+        EXPECT_FALSE(t.Happens()) << t.hour << ":" << t.minute;
+        continue;
+      }
+      ASSERT_TRUE(t.Happens());
+      const int diff = ClockDifference(LocalMinutesOf(t), r.hour[e] * 60 + r.minute[e]);
+      EXPECT_LE(std::abs(diff), reference::ToleranceMinutes(r, static_cast<Event>(e)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vt::twilight
