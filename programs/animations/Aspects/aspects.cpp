@@ -40,7 +40,7 @@ const std::array<Configuration, 4> Configurations = {{
 int RoundToInt(Extended x) { return static_cast<int>(Round(x)); }
 
 // The Sun at the centre of both circles.
-void DrawSunDisc(const AspectScene& s) { motion::DrawSmallSunDisc(s.sunX, s.sunY); }
+void DrawCentreSunDisc(const AspectScene& s) { motion::DrawSmallSunDisc(s.sunX, s.sunY); }
 
 void TriangleLines(const AspectScene& s) {
   Line(s.sunX, s.sunY, s.outer.sprite.x, s.outer.sprite.y);
@@ -56,7 +56,7 @@ void DrawConfigTriangle(const AspectScene& s) {
 void EraseConfigTriangle(const AspectScene& s) {
   SetColor(0);
   TriangleLines(s);
-  DrawSunDisc(s);
+  DrawCentreSunDisc(s);
 }
 
 // A body's picture: a disc with its letter.
@@ -116,7 +116,7 @@ void StartAspectScene(Planets planets, AspectScene& s) {
   s.sunX = ScreenMaxX / 2;
   s.sunY = ScreenMaxY / 2;
   s.L = RoundToInt(ArcSin(100.0L / 200) / DegToRad);
-  DrawSunDisc(s);
+  DrawCentreSunDisc(s);
   // Every scene opens by announcing the configuration it starts in.
   LastConfiguration.clear();
 }

@@ -40,7 +40,7 @@ int RoundToInt(Extended x) { return static_cast<int>(Round(x)); }
 
 // The Sun at the centre of the orbit: a yellow disc of radius 15 labelled
 // "Sol" in the default font.
-void DrawCentralSunDisc() {
+void DrawLargeSunDisc() {
   motion::FilledDisc(SunCentreX, SunCentreY, 15, 14);
   SetColor(4);
   OutTextXY(SunCentreX - 10, SunCentreY - 3, "Sol");
@@ -139,7 +139,7 @@ void RunAnimation() {
       ShowMessageBarWait(462, 14, 0, "E' meio-dia solar de novo: passou um dia solar");
       ShowMessageBarWait(462, 6, 0, "Notar que o dia solar demorou mais que o sideral para passar");
     }
-    DrawCentralSunDisc();
+    DrawLargeSunDisc();
     Delay(frameDelay);
     if (PollPauseKey(PauseMode::Standard, Key)) {
       StopRequested = true;
@@ -150,7 +150,7 @@ void RunAnimation() {
       if (SpinAngle > 360) SpinAngle -= 360;
     }
     DrawFrameLines(true);
-    DrawCentralSunDisc();
+    DrawLargeSunDisc();
     DrawEarthOrbit();
   } while (!StopRequested);
 }
@@ -170,7 +170,7 @@ int main() {
   EarthImage.assign(ImageSize(0, 0, 40, 40), 0);
   DrawTitleFrame(1, 0, 3, 9, "Dia Solar e Dia Sideral");
   ShowMessageBarWait(462, 3, 15, "Tecle:     C para Continuar ");
-  DrawCentralSunDisc();
+  DrawLargeSunDisc();
   SaveEarthSquare(EarthImage);
   DrawEarthOrbit();
   RunAnimation();

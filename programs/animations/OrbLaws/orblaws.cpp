@@ -20,7 +20,7 @@ constexpr int SpriteHalf = 3;
 int RoundToInt(Extended x) { return static_cast<int>(Round(x)); }
 
 // The Sun in the focus that holds it.
-void DrawSunDisc(const LawScene& scene) { motion::DrawSmallSunDisc(scene.cx + scene.SunOffset, scene.cy); }
+void DrawFocusSunDisc(const LawScene& scene) { motion::DrawSmallSunDisc(scene.cx + scene.SunOffset, scene.cy); }
 
 void Caption(int back, int fore, const String& text) {
   ShowMessageBar(462, back, fore, text);
@@ -84,7 +84,7 @@ void CloseSector(LawScene& s, long roundM, int px, int py) {
   const int gy = (fy + s.sectorStartY + py) / 3;
   SetFillStyle(WideDotFill, roundM % 2 != 0 ? 12 : 11);
   FloodFill(gx, gy, 4);
-  DrawSunDisc(s);
+  DrawFocusSunDisc(s);
   s.sectorStartX = px;
   s.sectorStartY = py;
 }
@@ -164,7 +164,7 @@ void StartLawScene(Law law, LawScene& s) {
   s.cx = ScreenMaxX / 2;
   s.cy = ScreenMaxY / 2;
   s.SunOffset = RoundToInt(s.planets[0].orbit.c);
-  DrawSunDisc(s);
+  DrawFocusSunDisc(s);
   s.firstStep = true;
 }
 
@@ -194,7 +194,7 @@ void EndLawScene(LawScene& s) {
       ShowMessageBarWait(462, 4, 0, "O Sol sempre se encontra no foco da elipse.");
       break;
     case Law::Second:
-      DrawSunDisc(s);
+      DrawFocusSunDisc(s);
       ShowMessageBarWait(462, 3, 0, "Lei 2: O raio vetor do planeta \"varre\" a'reas iguais em tempos iguais");
       break;
     case Law::Third:
