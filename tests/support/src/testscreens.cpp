@@ -44,26 +44,23 @@ std::string Trim(const std::string& s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-}  // namespace
-
-std::ostream& operator<<(std::ostream& os, const Bar& bar) {
-  return os << "(" << bar.back << ", " << bar.fore << ") \"" << bar.text << "\"";
-}
-
-Bar ReadBar(const GraphShot& shot, int y) {
-  Bar bar;
-  bar.back = shot.At(3, y);
+// The default-font characters of `cells` cells from (x, y) on a background
+// of colour back; only the pixels from xMin to xMax count. fore takes the
+// colour of the first glyph pixel when it is still -1. An empty cell is a
+// blank, an unknown one '~'.
+std::string ReadCells(const GraphShot& shot, int x, int y, int cells, int back, int xMin, int xMax, int& fore) {
   std::string text;
-  for (int cell = 0; cell < 80; ++cell) {
+  for (int cell = 0; cell < cells; ++cell) {
     std::uint64_t mask = 0;
     for (int dy = 0; dy < 8; ++dy)
       for (int dx = 0; dx < 8; ++dx) {
-        const int x = cell * 8 + dx;
-        if (x < 2 || x > 637) continue;  // the bar's ends
-        const int c = shot.At(x, y + 4 + dy);
-        if (c != bar.back) {
+        const int px = x + cell * 8 + dx;
+        const int py = y + dy;
+        if (px < xMin || px > xMax || py < 0 || py > 479) continue;
+        const int c = shot.At(px, py);
+        if (c != back) {
           mask |= std::uint64_t{1} << (dy * 8 + dx);
-          if (bar.fore < 0) bar.fore = c;
+          if (fore < 0) fore = c;
         }
       }
     if (mask == 0) {
@@ -73,8 +70,26 @@ Bar ReadBar(const GraphShot& shot, int y) {
       text += it == Glyphs().end() ? '~' : it->second;
     }
   }
-  bar.text = Trim(text);
+  return text;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& os, const Bar& bar) {
+  return os << "(" << bar.back << ", " << bar.fore << ") \"" << bar.text << "\"";
+}
+
+Bar ReadBar(const GraphShot& shot, int y) {
+  Bar bar;
+  bar.back = shot.At(3, y);
+  // The bar's ends (x 0..1 and 638..639) are not part of its text.
+  bar.text = Trim(ReadCells(shot, 0, y + 4, 80, bar.back, 2, 637, bar.fore));
   return bar;
+}
+
+std::string ReadText(const GraphShot& shot, int x, int y, int cells, int back) {
+  int fore = -1;
+  return Trim(ReadCells(shot, x, y, cells, back, 0, 639, fore));
 }
 
 std::vector<Bar> Captions(const RunResult& run) {

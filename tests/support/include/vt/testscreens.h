@@ -21,6 +21,11 @@ std::ostream& operator<<(std::ostream& os, const Bar& bar);
 
 // Reads the caption bar whose top row is y (the default font's text at y + 4).
 Bar ReadBar(const GraphShot& shot, int y = 462);
+// The default-font text of `cells` characters whose first cell has its
+// top-left corner at (x, y), on a background of colour back (every other
+// colour is glyph); blanks around it dropped, '~' for a cell that is no
+// character.
+std::string ReadText(const GraphShot& shot, int x, int y, int cells, int back = 0);
 // The captions of a run: the bar of every graphics screen saved at a key
 // wait, in order; waits without a caption are left out.
 std::vector<Bar> Captions(const RunResult& run);
