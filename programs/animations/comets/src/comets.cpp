@@ -135,24 +135,27 @@ CometRun StagedRun(Extended delayScale, std::function<void(const CometFrame&)> s
   return run;
 }
 
-void MoveComet(const CometRun& run, int centerX, int centerY, int semiMajor, int semiMinor, char& key) {
+CometFrame DrawCometFrame(CometSprite& sprite, const CometRun& run, int centerX, int centerY, int semiMajor,
+                          int semiMinor, int anomaly) {
   constexpr int h = kSpriteHalfSide;
-  ImageBuffer sprite;
-  sprite.reserve(ImageSize(0, 0, 2 * h, 2 * h));
-  bool firstFrame = true;
-  int anomaly = run.startAnomaly;
-  int x = 0, y = 0;
+  if (!sprite.firstFrame) PutImage(sprite.x - h, sprite.y - h, sprite.buffer, CopyPut);
+  const CometFrame f = CometFrameAt(centerX, centerY, semiMajor, semiMinor, anomaly, run.comaFactor, run.tailFactor);
+  sprite.x = f.x;
+  sprite.y = f.y;
+  GetImage(f.x - h, f.y - h, f.x + h, f.y + h, sprite.buffer);
+  sprite.firstFrame = false;
+  DrawComet(f.x, f.y, f.nucleusRadius, kNucleusColor, f.comaRadius, kComaColor, f.tailLength, kTailColor, f.tailAngle,
+            kTailHalfWidth);
+  return f;
+}
+
+void MoveComet(const CometRun& run, int centerX, int centerY, int semiMajor, int semiMinor, char& key) {
+  CometSprite sprite;
+  sprite.buffer.reserve(ImageSize(0, 0, 2 * kSpriteHalfSide, 2 * kSpriteHalfSide));
   const unsigned delayMs = static_cast<unsigned>(Round(run.delayK * run.delayScale));
+  int anomaly = run.startAnomaly;
   for (;;) {
-    if (!firstFrame) PutImage(x - h, y - h, sprite, CopyPut);
-    const CometFrame f =
-        CometFrameAt(centerX, centerY, semiMajor, semiMinor, anomaly, run.comaFactor, run.tailFactor);
-    x = f.x;
-    y = f.y;
-    GetImage(x - h, y - h, x + h, y + h, sprite);
-    firstFrame = false;
-    DrawComet(x, y, f.nucleusRadius, kNucleusColor, f.comaRadius, kComaColor, f.tailLength, kTailColor, f.tailAngle,
-              kTailHalfWidth);
+    const CometFrame f = DrawCometFrame(sprite, run, centerX, centerY, semiMajor, semiMinor, anomaly);
     if (run.stage) run.stage(f);
     Delay(delayMs);
     if (PollPauseKey(PauseMode::Standard, key)) break;

@@ -10,6 +10,7 @@
 #pragma once
 #include <functional>
 
+#include "vt/graph.h"
 #include "vt/types.h"
 
 namespace vt::comets {
@@ -87,6 +88,19 @@ CometRun FullOrbitRun(Extended delayScale);
 CometRun HalfOrbitRun(Extended delayScale);
 // TailGrow's comet: from aphelion, until "F", with a stage step per frame.
 CometRun StagedRun(Extended delayScale, std::function<void(const CometFrame&)> stage);
+
+// The square saved under the comet between two frames.
+struct CometSprite {
+  ImageBuffer buffer;
+  bool firstFrame = true;  // nothing to put back yet
+  int x = 0, y = 0;        // the comet's last place
+};
+
+// One frame's drawing: puts back the square saved at the last place (unless
+// this is the first frame), saves the square at the frame's place and draws
+// the figure there.
+CometFrame DrawCometFrame(CometSprite& sprite, const CometRun& run, int centerX, int centerY, int semiMajor,
+                          int semiMinor, int anomaly);
 
 // Moves the comet on the ellipse frame by frame until the run stops: each
 // frame puts back the square saved at the last place, saves the square at
