@@ -153,20 +153,7 @@ int main() {
   const WorldSystemsMenuTexts menu{"ANTIGOS SISTEMAS DE ESTRUTURA DO MUNDO",
                                    "[G]  Visao [G]eocentrica   = Terra suposta no centro do Mundo.",
                                    "[H]  Visao [H]eliocentrica = Sol suposto no centro do Mundo."};
-  for (;;) {
-    MenuKey = ShowWorldSystemsMenu(menu);
-    if (MenuKey == 'G') {
-      InitGraphics();
-      ShowGeocentricSystem();
-      CloseGraph();
-    } else if (MenuKey == 'H') {
-      InitGraphics();
-      ShowHeliocentricSystem();
-      CloseGraph();
-    } else {
-      break;
-    }
-  }
+  RunWorldSystemsMenu(menu, MenuKey, ShowGeocentricSystem, ShowHeliocentricSystem);
   ShowFarewell();
   Halt(0);
 }

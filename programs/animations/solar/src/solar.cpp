@@ -94,4 +94,16 @@ char ShowWorldSystemsMenu(const WorldSystemsMenuTexts& texts) {
   return UpCase(ReadKey());
 }
 
+void RunWorldSystemsMenu(const WorldSystemsMenuTexts& texts, char& menuKey, const std::function<void()>& geocentric,
+                         const std::function<void()>& heliocentric) {
+  for (;;) {
+    menuKey = ShowWorldSystemsMenu(texts);
+    const std::function<void()>* scene = menuKey == 'G' ? &geocentric : menuKey == 'H' ? &heliocentric : nullptr;
+    if (scene == nullptr) return;
+    InitGraphics();
+    (*scene)();
+    CloseGraph();
+  }
+}
+
 }  // namespace vt::solar

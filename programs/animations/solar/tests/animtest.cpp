@@ -1,5 +1,7 @@
 #include "animtest.h"
 
+#include <cmath>
+
 namespace animtest {
 
 std::vector<std::vector<unsigned>> DelaysAfterKeys(const RunResult& run) {
@@ -42,6 +44,12 @@ const TextShot* TextWithRow(const RunResult& run, const std::string& text) {
       if (shot.text.Row(row).rfind(text, 0) == 0) return &shot.text;
   }
   return nullptr;
+}
+
+void PlaceAt(int cx, int cy, int r, long double degrees, int& x, int& y) {
+  const long double a = degrees * 0.017453292519943295L;
+  x = cx + static_cast<int>(std::nearbyint(r * std::cos(a)));
+  y = cy - static_cast<int>(std::nearbyint(r * std::sin(a)));
 }
 
 RunResult RunKeys(const std::string& program, const std::string& keys) {

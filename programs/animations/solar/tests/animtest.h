@@ -35,6 +35,10 @@ bool EverInGraphics(const RunResult& run);
 // The first text screen with a row that starts with text; nullptr if none.
 const TextShot* TextWithRow(const RunResult& run, const std::string& text);
 
+// The point at `degrees` on the circle of radius r about (cx, cy), as the
+// scenes place their bodies: (cx + Round(r cos), cy - Round(r sin)).
+void PlaceAt(int cx, int cy, int r, long double degrees, int& x, int& y);
+
 // Runs a program with the key script.
 RunResult RunKeys(const std::string& program, const std::string& keys);
 

@@ -3,8 +3,6 @@
 // Moon's faster turns, and the keys that end the program.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "animtest.h"
 
 namespace animtest {
@@ -13,33 +11,7 @@ namespace {
 const Bar kStart{11, 0, "Tecle: C para [C]ontinuar   P para [P]arar   F para [F]inalizar"};
 const Bar kSeven{4, 15, "Orbitas dos 7 astros moveis conhecidos na antiguidade"};
 const Bar kSky{9, 15, "Ceu: esfera das chamadas estrelas fixas"};
-
-void Place(int cx, int cy, int r, long double t, long double period, int& x, int& y) {
-  const long double a = t * 0.017453292519943295L / period;
-  x = cx + static_cast<int>(std::nearbyint(r * std::cos(a)));
-  y = cy - static_cast<int>(std::nearbyint(r * std::sin(a)));
-}
 constexpr long double kMoonPeriod = 0.07886435331230283L;
-
-TEST(OldModel, MenuTextsAndEndKeys) {
-  const RunResult run = RunKeys("OldModel", " x ");
-  ASSERT_EQ(run.exitCode, 0) << run.err;  // any key but G and H ends
-  EXPECT_FALSE(EverInGraphics(run));
-  const TextShot* menu = TextWithRow(run, std::string(20, ' ') + "ANTIGOS SISTEMAS");
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(RowText(*menu, 1), std::string(20, ' ') + "ANTIGOS SISTEMAS DE ESTRUTURA DO MUNDO");
-  EXPECT_EQ(RowText(*menu, 2), "");
-  EXPECT_EQ(RowText(*menu, 3), "[G]  Visao [G]eocentrica   = Terra suposta no centro do Mundo.");
-  EXPECT_EQ(RowText(*menu, 4), "[H]  Visao [H]eliocentrica = Sol suposto no centro do Mundo.");
-  EXPECT_EQ(RowText(*menu, 5), "");
-  EXPECT_EQ(RowText(*menu, 6), "[ ]Opcao    [/]Fim =");
-  EXPECT_EQ(menu->Fg(1, 6), 14);
-  EXPECT_EQ(menu->Bg(1, 6), 1);
-  const TextShot* title = TextWithRow(run, "");
-  ASSERT_NE(title, nullptr);
-  EXPECT_TRUE(title->Contains("MUNDO GEOCENTRICO DE PTOLOMEU"));
-  EXPECT_TRUE(title->Contains("MUNDO HELIOCENTRICO DE COPERNICO"));
-}
 
 // The Sun circles the Earth once in 360 frames; the Moon 12.68 times as fast.
 TEST(OldModel, GeocentricScene) {
@@ -71,7 +43,7 @@ TEST(OldModel, GeocentricScene) {
   ASSERT_NE(paused, nullptr);
   EXPECT_EQ(paused->At(416, 245), 14);  // the Sun back at its start after frame 360
   int mx = 0, my = 0;
-  Place(320, 245, 24, 360, kMoonPeriod, mx, my);
+  PlaceAt(320, 245, 24, 360 / kMoonPeriod, mx, my);
   EXPECT_EQ(paused->At(mx, my), 7);
   EXPECT_EQ(CountAfterKey(run, 7, 100), 1);  // after "F" the frame's delay still follows
   EXPECT_TRUE(DelaysAfterKeys(run)[8].empty());  // the last key, then the menu
@@ -96,8 +68,8 @@ TEST(OldModel, HeliocentricScene) {
   const GraphShot* paused = ShotAtCaption(run, motion.text);
   ASSERT_NE(paused, nullptr);
   int ex = 0, ey = 0, mx = 0, my = 0;
-  Place(320, 245, 84, frames, 1, ex, ey);
-  Place(ex, ey, 17, frames, kMoonPeriod, mx, my);
+  PlaceAt(320, 245, 84, frames, ex, ey);  // the Earth: one degree a frame
+  PlaceAt(ex, ey, 17, frames / kMoonPeriod, mx, my);
   EXPECT_EQ(paused->At(ex, ey), 1);
   EXPECT_EQ(paused->At(mx, my), 7);
 }

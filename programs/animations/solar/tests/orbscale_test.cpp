@@ -4,8 +4,6 @@
 // short or shifted planet table.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "animtest.h"
 
 namespace animtest {
@@ -76,14 +74,6 @@ TEST(OrbScale, DistanceScaleOfTheShippedTable) {
   EXPECT_EQ(CountAfterKey(run, 3, 1000), 11);
 }
 
-// The place of a body of the period scene after t degrees, as the scene
-// computes it.
-void Place(int cx, int cy, int r, long double t, long double period, int& x, int& y) {
-  const long double a = t * 0.017453292519943295L / period;
-  x = cx + static_cast<int>(std::nearbyint(r * std::cos(a)));
-  y = cy - static_cast<int>(std::nearbyint(r * std::sin(a)));
-}
-
 TEST(OrbScale, PeriodSceneBodiesAndFrames) {
   const RunResult run = RunKeys("OrbScale", " P1234{+2000}xFz/ ");
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -108,8 +98,8 @@ TEST(OrbScale, PeriodSceneBodiesAndFrames) {
   ASSERT_NE(paused, nullptr);
   const long double t = 1.25L * frames;
   int ex = 0, ey = 0, mx = 0, my = 0;
-  Place(320, 245, 67, t, 1.0L, ex, ey);
-  Place(ex, ey, 13, t, 0.07886435331230283L, mx, my);
+  PlaceAt(320, 245, 67, t, ex, ey);  // the Earth: a period of 1 year
+  PlaceAt(ex, ey, 13, t / 0.07886435331230283L, mx, my);
   EXPECT_EQ(paused->At(ex, ey), 9);
   EXPECT_EQ(paused->At(mx, my), 7);
   EXPECT_EQ(paused->At(384, 245), 0);  // put back where the Earth was

@@ -3,18 +3,10 @@
 // first view draws them before a frame's delay, the second after it).
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "animtest.h"
 
 namespace animtest {
 namespace {
-
-void Place(int cx, int cy, int r, long double degrees, int& x, int& y) {
-  const long double a = degrees * 0.017453292519943295L;
-  x = cx + static_cast<int>(std::nearbyint(r * std::cos(a)));
-  y = cy - static_cast<int>(std::nearbyint(r * std::sin(a)));
-}
 
 const Bar kGeoCaption{3, 15, "Movimentos aparentes do Sol e da Lua em torno da Terra"};
 const Bar kHelioCaption{12, 15, "Movimentos da Terra e da Lua em torno do Sol"};
@@ -52,14 +44,14 @@ TEST(TwoViews, GeocentricViewRunsItsFrames) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->At(500, 246), 4);  // the Sun back at its start
   int x = 0, y = 0;
-  Place(320, 250, 140, 13.1L * 360, x, y);
+  PlaceAt(320, 250, 140, 13.1L * 360, x, y);
   EXPECT_EQ(last->At(x, y), 14);
   // The Sun's trail lags 5 degrees: dots up to 355 degrees, none after.
-  Place(320, 250, 180, 90, x, y);
+  PlaceAt(320, 250, 180, 90, x, y);
   EXPECT_EQ(last->At(x, y), 4);
-  Place(320, 250, 180, 355, x, y);
+  PlaceAt(320, 250, 180, 355, x, y);
   EXPECT_EQ(last->At(x, y), 4);
-  Place(320, 250, 180, 358, x, y);
+  PlaceAt(320, 250, 180, 358, x, y);
   EXPECT_EQ(last->At(x, y), 0);
   EXPECT_GT(CountIn(*last, 14, 170, 100, 470, 400), 100);  // the Moon's trail
   // The texts of frames 10 and 310 stay; those of frame 100 were taken away at 250.
@@ -106,11 +98,11 @@ TEST(TwoViews, HeliocentricViewRunsItsFrames) {
   const GraphShot* last = run.LastGraph();
   ASSERT_NE(last, nullptr);
   int ex = 0, ey = 0, x = 0, y = 0;
-  Place(320, 250, 150, 363, ex, ey);
+  PlaceAt(320, 250, 150, 363, ex, ey);
   EXPECT_GT(CountIn(*last, 3, ex - 5, ey - 5, ex + 5, ey + 5), 30);  // the Earth at 363 degrees
-  Place(ex, ey, 15, 12.7L * 363, x, y);
+  PlaceAt(ex, ey, 15, 12.7L * 363, x, y);
   EXPECT_EQ(last->At(x, y), 14);
-  Place(320, 250, 150, 200, x, y);
+  PlaceAt(320, 250, 150, 200, x, y);
   EXPECT_EQ(last->At(x, y), 3);  // the Earth's trail
   EXPECT_GT(CountIn(*last, 2, 150, 80, 490, 420), 150);  // the epicycle
   EXPECT_GT(CountIn(*last, 4, 477, 168, 540, 175), 0);  // "Epiciclo" of frame 120

@@ -4,6 +4,7 @@
 // each, and the two-choice menu of the world systems.
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,5 +99,11 @@ struct WorldSystemsMenuTexts {
 // Clears the screen blue with yellow text, shows the title after 20 blanks,
 // the two choice lines and the prompt, and returns the key read, upper-cased.
 char ShowWorldSystemsMenu(const WorldSystemsMenuTexts& texts);
+// The menu loop of the world-systems programs: the menu, then "G" runs the
+// geocentric scene and "H" the heliocentric one, each between InitGraphics
+// and CloseGraph, and the menu comes back; any other key returns. menuKey
+// holds the menu's key (the scenes may write it too).
+void RunWorldSystemsMenu(const WorldSystemsMenuTexts& texts, char& menuKey, const std::function<void()>& geocentric,
+                         const std::function<void()>& heliocentric);
 
 }  // namespace vt::solar
