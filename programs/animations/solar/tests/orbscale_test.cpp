@@ -1,0 +1,174 @@
+// OrbScale headless: the menu, the size and distance scales of the shipped
+// planet table at their pixels, the period scene's bodies and frames, the
+// delay calibration at each period scene, and the refusal of a missing,
+// short or shifted planet table.
+#include <gtest/gtest.h>
+
+#include "animtest.h"
+
+namespace animtest {
+namespace {
+
+constexpr int kCy = 239;  // ScreenMaxY div 2
+const Bar kStart{11, 0, "Tecle: C para [C]ontinuar   P para [P]arar   F para [F]inalizar"};
+const std::string kRefusal = "Arquivo Planetas.dad ausente ou incompleto. Tecle algo para terminar.";
+
+TEST(OrbScale, MenuAndQuitWithoutReadingTheTable) {
+  RunOptions options;
+  options.keys = " / ";
+  options.links["Planetas.dad"] = "no-such-planet-file";  // a missing table is not read on "/"
+  const RunResult run = vt::testkit::Run("OrbScale", options);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const TextShot* menu = TextWithRow(run, std::string(35, ' ') + "SISTEMA SOLAR");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(RowText(*menu, 3), "Escala de [T]amanhos dos planetas");
+  EXPECT_EQ(RowText(*menu, 4), "Escala de [D]istancias dos planetas ao Sol");
+  EXPECT_EQ(RowText(*menu, 5), "Escala de [P]eriodos orbitais dos planetas");
+  EXPECT_EQ(RowText(*menu, 6), "");
+  EXPECT_EQ(RowText(*menu, 7), "[ ]Escolha    [/]Fim =");
+  EXPECT_FALSE(EverInGraphics(run));
+}
+
+TEST(OrbScale, SizeScaleOfTheShippedTable) {
+  const RunResult run = RunKeys("OrbScale", " T xF/ ");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const GraphShot* shot = ShotAtCaption(run, "O raio da Terra e' de 6378 km.     [F]im");
+  ASSERT_NE(shot, nullptr);
+  // The Sun: a disc of radius 164 at x 174, its name in black on it.
+  EXPECT_EQ(shot->At(174 + 164, kCy), 14);
+  EXPECT_EQ(shot->At(174 + 166, kCy), 0);
+  EXPECT_EQ(shot->At(174, kCy - 164), 14);
+  EXPECT_EQ(shot->At(174, kCy - 166), 0);
+  EXPECT_GT(CountIn(*shot, 0, 162, kCy - 4, 186, kCy + 4), 0);
+  // The discs 18 pixels apart: x of Mer, Ven, Ter, Mar, Jup, Sat, Ura, Net, Plu.
+  struct Disc {
+    int x, color;
+  } const discs[] = {{356, 6}, {376, 1}, {397, 9}, {417, 4}, {471, 1}, {520, 14}, {558, 10}, {588, 9}, {612, 15}};
+  for (const Disc& d : discs) {
+    SCOPED_TRACE(d.x);
+    EXPECT_EQ(shot->At(d.x, kCy), d.color);
+  }
+  // Labels: odd records below, even records above.
+  EXPECT_GT(CountIn(*shot, 6, 344, kCy + 36, 368, kCy + 44), 0);  // Mer
+  EXPECT_GT(CountIn(*shot, 1, 364, kCy - 44, 388, kCy - 36), 0);  // Ven
+  EXPECT_GT(CountIn(*shot, 14, 162, kCy - 44, 186, kCy - 36), 0); // Sol
+  // The asteroid belt (record 5, at x 436) leaves its place empty.
+  EXPECT_EQ(CountIn(*shot, 15, 426, kCy - 50, 446, kCy + 50), 0);
+  EXPECT_EQ(CountAfterKey(run, 3, 1500), 10);  // after the start caption: one delay per drawn record
+}
+
+TEST(OrbScale, DistanceScaleOfTheShippedTable) {
+  const RunResult run = RunKeys("OrbScale", " D F/ ");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const GraphShot* shot = ShotAtCaption(run, "A distancia do Sol `a Terra e' de 150.000.000 km.     [F]im");
+  ASSERT_NE(shot, nullptr);
+  struct Dot {
+    int x, color, labelDy;
+  } const dots[] = {{20, 14, -10}, {26, 6, 20},  {31, 1, -30}, {35, 9, 40},  {43, 4, -50}, {62, 15, 10},
+                    {98, 1, -10},  {164, 14, 10}, {307, 10, -10}, {473, 9, 10}, {612, 15, -10}};
+  for (const Dot& d : dots) {
+    SCOPED_TRACE(d.x);
+    EXPECT_EQ(shot->At(d.x, kCy), d.color);  // 15 pixels per AU from x 20
+    EXPECT_GT(CountIn(*shot, d.color, d.x - 12, kCy + d.labelDy - 4, d.x + 12, kCy + d.labelDy + 4), 0);
+  }
+  EXPECT_EQ(CountAfterKey(run, 3, 1000), 11);
+}
+
+TEST(OrbScale, PeriodSceneBodiesAndFrames) {
+  const RunResult run = RunKeys("OrbScale", " P1234{+2000}xFz/ ");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, {4, 15, "As distancias e os tamanhos NAO estao em escala"},
+                                             {2, 15, "Na realidade as orbitas a seguir NAO sao coplanares"},
+                                             {4, 15, "Orbitas dos 9 planetas conhecidos."}, kStart, kStart}));
+  const GraphShot* start = ShotAtCaption(run, "Orbitas dos 9 planetas conhecidos.");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->At(320, 245), 4);  // the Sun
+  EXPECT_EQ(start->At(387, 245), 9);  // the Earth
+  EXPECT_EQ(start->At(400, 245), 7);  // the Moon, 13 pixels beyond it
+  EXPECT_EQ(start->At(320 - 13 - 67, 245), 0);  // and no orbit of its own
+  EXPECT_EQ(start->At(510, 245), 15);  // Pluto
+  EXPECT_GT(CountIn(*start, 9, 310, 235 - 67, 334, 235 - 67 + 7), 0);  // "Ter"
+
+  // The calibration again at the scene's start, then frames of 100 ms.
+  EXPECT_EQ(CountDelays(run, 1000), 2);
+  const int frames = CountAfterKey(run, 6, 100);
+  EXPECT_EQ(frames, 2000 / 100);
+  // At the pause the Earth and the Moon stand where frame `frames` put them.
+  const GraphShot* paused = run.LastGraph();
+  ASSERT_NE(paused, nullptr);
+  const long double t = 1.25L * frames;
+  int ex = 0, ey = 0, mx = 0, my = 0;
+  PlaceAt(320, 245, 67, t, ex, ey);  // the Earth: a period of 1 year
+  PlaceAt(ex, ey, 13, t / 0.07886435331230283L, mx, my);
+  EXPECT_EQ(paused->At(ex, ey), 9);
+  EXPECT_EQ(paused->At(mx, my), 7);
+  EXPECT_EQ(paused->At(384, 245), 0);  // put back where the Earth was
+}
+
+TEST(OrbScale, CalibrationAtEachPeriodScene) {
+  const RunResult run = RunKeys("OrbScale", " P1234{+100}xFzP1234{+100}xFz/ ");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(CountDelays(run, 1000), 3);
+}
+
+// Any menu key but "/" reads the table first; one that is no scene then ends.
+TEST(OrbScale, OtherMenuKeyReadsTheTableAndEnds) {
+  const RunResult good = RunKeys("OrbScale", "   ");
+  EXPECT_EQ(good.exitCode, 0) << good.err;
+  EXPECT_FALSE(EverInGraphics(good));
+  RunOptions options;
+  options.keys = "  x";
+  options.links["Planetas.dad"] = "no-such-planet-file";
+  const RunResult missing = vt::testkit::Run("OrbScale", options);
+  EXPECT_EQ(missing.exitCode, 2) << missing.err;
+}
+
+// A table that is missing or not 12 whole records is named in one line and
+// ends the program with a run-time error; nothing is drawn from it.
+TEST(OrbScale, RefusesAMissingShortOrShiftedTable) {
+  const std::string header = "Nom Dist Per Exc Raio Massa\n";
+  std::string records;
+  for (int i = 0; i < 12; ++i) records += "P" + std::to_string(10 + i) + " " + std::to_string(i) + " 1 0 1 1\n";
+  std::string fourNumbers = header + records;
+  fourNumbers.replace(fourNumbers.find(" 1 0 1 1\n"), 9, " 1 0 1\n");
+  struct Case {
+    const char* what;
+    std::string content;  // empty: no file
+    int exitCode;
+  } const cases[] = {
+      {"missing", "", 2},
+      {"header only", header, 100},
+      {"eleven records", header + records.substr(0, records.rfind("P21")), 100},
+      {"four numbers in a record", fourNumbers, 100},
+      {"not a number", header + "Sol x 0 0 1 1\n" + records.substr(records.find('\n') + 1), 100},
+  };
+  for (const Case& c : cases) {
+    for (const char scene : {'T', 'D', 'P'}) {
+      SCOPED_TRACE(std::string(c.what) + " " + scene);
+      RunOptions options;
+      options.keys = std::string(" ") + scene + "x";
+      if (c.content.empty()) {
+        options.links["Planetas.dad"] = "no-such-planet-file";
+      } else {
+        options.files["Planetas.dad"] = c.content;
+      }
+      const RunResult run = vt::testkit::Run("OrbScale", options);
+      EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+      EXPECT_NE(run.err.find("Planetas.dad"), std::string::npos) << run.err;
+      const TextShot* shot = TextWithRow(run, kRefusal);
+      ASSERT_NE(shot, nullptr);
+      EXPECT_FALSE(EverInGraphics(run));
+      EXPECT_EQ(KeysRead(run).size(), 3u);  // the title, the menu and the key after the message
+    }
+  }
+  // A well-formed table of the same shape is drawn.
+  RunOptions options;
+  options.keys = " T xF/ ";
+  options.files["Planetas.dad"] = header + records;
+  const RunResult run = vt::testkit::Run("OrbScale", options);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(EverInGraphics(run));
+}
+
+}  // namespace
+}  // namespace animtest
