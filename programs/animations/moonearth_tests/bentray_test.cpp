@@ -58,24 +58,32 @@ TEST(BentRayMenu, OtherKeysRedrawTheMenuAndSlashEnds) {
   EXPECT_TRUE(EndsWithFarewell(run));
 }
 
-class BentRayScene : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { run_ = new RunResult(RunKeys("BentRay", " R" + std::string(13, ' ') + "/ ")); }
-  static void TearDownTestSuite() { delete run_; }
-  static const GraphShot& AtCaption(std::size_t i) {
-    const GraphShot* s = ShotAtCaption(*run_, kCaptions.at(i).text);
-    EXPECT_TRUE(s);
-    return s ? *s : *GraphShots(*run_).at(0);
-  }
-  static RunResult* run_;
+struct SceneScript {
+  static constexpr const char* program = "BentRay";
+  static std::string Keys() { return " R" + std::string(13, ' ') + "/ "; }
 };
-RunResult* BentRayScene::run_ = nullptr;
+class BentRayScene : public OneRun<SceneScript> {
+ protected:
+  static const GraphShot& AtCaption(std::size_t i) {
+    const GraphShot* s = ShotAtCaption(Run(), kCaptions.at(i).text);
+    EXPECT_TRUE(s);
+    return s ? *s : Shot(0);
+  }
+};
+
+// Both stars where their circles put them: the observed one at deg degrees,
+// the real one after as many frames as the observed one took to get there.
+void ExpectStars(const GraphShot& s, int deg) {
+  const Xy seen = ObservedAt(deg), real = RealAfter(90 - deg);
+  EXPECT_EQ(s.At(seen.x, seen.y), 4);
+  EXPECT_EQ(s.At(real.x, real.y), 9);
+}
 
 TEST_F(BentRayScene, CaptionsInOrderAndSeventyFrames) {
-  EXPECT_EQ(run_->exitCode, 0) << run_->err;
-  EXPECT_EQ(SceneCaptions(*run_), kCaptions);
-  EXPECT_EQ(CountDelays(*run_, 400), 70);  // 90 down to 21
-  EXPECT_TRUE(EndsWithFarewell(*run_));
+  EXPECT_EQ(Run().exitCode, 0) << Run().err;
+  EXPECT_EQ(SceneCaptions(Run()), kCaptions);
+  EXPECT_EQ(CountDelays(Run(), 400), 70);  // 90 down to 21
+  EXPECT_TRUE(EndsWithFarewell(Run()));
 }
 
 TEST_F(BentRayScene, TheStarImagesLeaveNothingInTheCorner) {
@@ -111,15 +119,15 @@ TEST_F(BentRayScene, EarthHorizonZenithAndTheDiagram) {
 
 TEST_F(BentRayScene, StarsStartAboveTheCentre18PixelsApart) {
   const GraphShot& s = AtCaption(10);
-  EXPECT_EQ(s.At(kCx, kCy - 250), 4);
-  EXPECT_EQ(s.At(kCx, kCy - 268), 9);
+  ExpectStars(s, 90);
+  EXPECT_EQ(ObservedAt(90).x, kCx);
+  EXPECT_EQ(RealAfter(0).y, ObservedAt(90).y - 18);
 }
 
 TEST_F(BentRayScene, AtTwentySevenTheRealStarHasReachedTheHorizon) {
   const GraphShot& s = AtCaption(11);
+  ExpectStars(s, 27);
   const Xy seen = ObservedAt(27), real = RealAfter(63);
-  EXPECT_EQ(s.At(seen.x, seen.y), 4);
-  EXPECT_EQ(s.At(real.x, real.y), 9);
   // The real star's lower half is under the horizon line; the observed star
   // stands clear above it.
   EXPECT_GT(CountIn(s, 9, real.x - 6, kHorizonY + 1, real.x + 6, real.y + 6), 0);
@@ -131,32 +139,43 @@ TEST_F(BentRayScene, AtTwentySevenTheRealStarHasReachedTheHorizon) {
 
 TEST_F(BentRayScene, LastFrameIsTwentyOne) {
   const GraphShot& s = AtCaption(12);
-  const Xy seen = ObservedAt(21), real = RealAfter(69);
-  EXPECT_EQ(s.At(seen.x, seen.y), 4);
-  EXPECT_EQ(s.At(real.x, real.y), 9);
-  EXPECT_GT(real.y - 6, kHorizonY);  // now wholly below the horizon
+  ExpectStars(s, 21);
+  EXPECT_GT(RealAfter(69).y - 6, kHorizonY);  // now wholly below the horizon
   EXPECT_EQ(s.At(RealAfter(63).x, kHorizonY), 2);  // the horizon put back
   EXPECT_NE(s.At(ObservedAt(25).x, ObservedAt(25).y), 4);
 }
 
-TEST(BentRayPause, ResumingWithSlashRunsOnAndThenEnds) {
-  const RunResult run = RunKeys("BentRay", " R" + std::string(11, ' ') + "{+500}x/" + "   ");
+struct PauseCase {
+  std::string name;
+  char resumeKey;
+  std::string keysAfter;  // the remaining captions, then the menu (or not) and the farewell
+  int frames;             // frames drawn
+  std::size_t textScreens;
+};
+
+class BentRayPause : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(BentRayPause, SecondKeyOfAPause) {
+  const PauseCase& c = GetParam();
+  // Paused at the second frame.
+  const RunResult run = RunKeys("BentRay", " R" + std::string(11, ' ') + "{+500}x" + c.resumeKey + c.keysAfter);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(CountDelays(run, 400), 70);
-  EXPECT_EQ(SceneCaptions(run).back(), kCaptions.back());
-  EXPECT_EQ(TextShots(run).size(), 3u);  // title, menu, farewell: no menu after the scene
+  EXPECT_EQ(CountDelays(run, 400), c.frames);
+  const auto bars = SceneCaptions(run);
+  ASSERT_FALSE(bars.empty());
+  EXPECT_EQ(bars.back(), kCaptions.back());  // the closing caption comes in any case
+  EXPECT_EQ(TextShots(run).size(), c.textScreens);
   EXPECT_TRUE(EndsWithFarewell(run));
 }
 
-TEST(BentRayPause, FStopsTheStarsButNotTheLastCaption) {
-  const RunResult run = RunKeys("BentRay", " R" + std::string(11, ' ') + "{+500}xF" + " " + "/ ");
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(CountDelays(run, 400), 2);
-  const auto bars = SceneCaptions(run);
-  ASSERT_FALSE(bars.empty());
-  EXPECT_EQ(bars.back(), kCaptions.back());
-  EXPECT_EQ(TextShots(run).size(), 4u);  // the menu comes back
-}
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BentRayPause,
+    ::testing::Values(
+        // "/" resumes; the program ends after the scene: title, menu, farewell.
+        PauseCase{"SlashResumesThenEnds", '/', "   ", 70, 3},
+        // "F" stops the stars; the menu comes back.
+        PauseCase{"FStops", 'F', " / ", 2, 4}),
+    [](const auto& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace moonearth

@@ -64,25 +64,16 @@ Expected ExpectedAt(int g) {
   return e;
 }
 
-class GeoShapeRun : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    run_ = new RunResult(RunKeys("GeoShape", kToAnimation + PausesAt({0, 10, 30, 45, 60, 80}) + "  "));
-  }
-  static void TearDownTestSuite() { delete run_; }
-  static const GraphShot& Shot(std::size_t i) {
-    const auto g = GraphShots(*run_);
-    EXPECT_GT(g.size(), i);
-    return *g.at(i);
-  }
-  static RunResult* run_;
+struct GeoShapeScript {
+  static constexpr const char* program = "GeoShape";
+  static std::string Keys() { return kToAnimation + PausesAt({0, 10, 30, 45, 60, 80}) + "  "; }
 };
-RunResult* GeoShapeRun::run_ = nullptr;
+class GeoShapeRun : public OneRun<GeoShapeScript> {};
 
 TEST_F(GeoShapeRun, CaptionsDelaysAndEnd) {
-  EXPECT_EQ(run_->exitCode, 0) << run_->err;
+  EXPECT_EQ(Run().exitCode, 0) << Run().err;
   const Bar keys{3, 15, "Tecle:     C para Continuar"};
-  EXPECT_EQ(SceneCaptions(*run_),
+  EXPECT_EQ(SceneCaptions(Run()),
             (std::vector<Bar>{keys,
                               {15, 0, "Tecle:     C para Continuar"},
                               Caption(4, 15, "Definiçäo de Latitude Geográfica ou Geocêntrica"),
@@ -90,9 +81,9 @@ TEST_F(GeoShapeRun, CaptionsDelaysAndEnd) {
                               Caption(1, 14, "Relaçäo entre linha zenital e linha do horizonte"),
                               kNote, kNote, kNote, kNote, kNote, kNote,  // the six pauses
                               kEnd}));
-  EXPECT_EQ(CountDelays(*run_, 500), 91);
-  EXPECT_TRUE(EndsWithFarewell(*run_));
-  const auto text = TextShots(*run_);
+  EXPECT_EQ(CountDelays(Run(), 500), 91);
+  EXPECT_TRUE(EndsWithFarewell(Run()));
+  const auto text = TextShots(Run());
   ASSERT_FALSE(text.empty());
   EXPECT_TRUE(text[0]->Contains("DIFERENCA ENTRE LATITUDES"));
 }
@@ -183,7 +174,7 @@ TEST_F(GeoShapeRun, EachStepIsErasedWithItsOwnValues) {
 }
 
 TEST_F(GeoShapeRun, PoleAtNinety) {
-  const GraphShot* s = ShotAtCaption(*run_, kEnd.text);
+  const GraphShot* s = ShotAtCaption(Run(), kEnd.text);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->At(kCx, kCy - 120), 15);
   EXPECT_EQ(ReadText(*s, 100, 75, 6, 4), " 90.00");

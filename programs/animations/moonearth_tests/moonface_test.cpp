@@ -132,25 +132,16 @@ TEST(MoonFaceLitBodies, ResumingWithLRunsThePhasesNext) {
 
 // The phases scene through one whole turn of the Moon and on to the next first
 // quarter, ended with "F" two frames later.
-class MoonFacePhases : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    run_ = new RunResult(RunKeys("MoonFace", " L" "     " "     " "{+100}xF" "x "));
-  }
-  static void TearDownTestSuite() { delete run_; }
-  static const GraphShot& Shot(std::size_t i) {
-    const auto g = GraphShots(*run_);
-    EXPECT_GT(g.size(), i);
-    return *g.at(i);
-  }
-  static RunResult* run_;
+struct PhasesScript {
+  static constexpr const char* program = "MoonFace";
+  static std::string Keys() { return " L" "     " "     " "{+100}xF" "x "; }
 };
-RunResult* MoonFacePhases::run_ = nullptr;
+class MoonFacePhases : public OneRun<PhasesScript> {};
 
 TEST_F(MoonFacePhases, CaptionsOfTheQuartersFullAndNewMoonComeEvery360Frames) {
-  EXPECT_EQ(run_->exitCode, 0) << run_->err;
+  EXPECT_EQ(Run().exitCode, 0) << Run().err;
   const Bar left{15, 1, "A metade esquerda do disco visivel da Lua esta iluminado"};
-  EXPECT_EQ(SceneCaptions(*run_),
+  EXPECT_EQ(SceneCaptions(Run()),
             (std::vector<Bar>{{3, 15, kSceneKeys},
                               {14, 4, "A Lua sera representada conforme vista do hemisferio Sul da Terra"},
                               left,
@@ -159,8 +150,8 @@ TEST_F(MoonFacePhases, CaptionsOfTheQuartersFullAndNewMoonComeEvery360Frames) {
                               {8, 14, "Todo o disco visivel da Lua esta escuro"},
                               left}));
   // Frames 0 .. 420 + 2; the plain wait of frame 0 is not repeated at 360.
-  EXPECT_EQ(CountDelays(*run_, 40), 423);
-  EXPECT_EQ(GraphShots(*run_).size(), 11u);
+  EXPECT_EQ(CountDelays(Run(), 40), 423);
+  EXPECT_EQ(GraphShots(Run()).size(), 11u);
 }
 
 TEST_F(MoonFacePhases, SunAtTheEdgeEarthAndOrbit) {

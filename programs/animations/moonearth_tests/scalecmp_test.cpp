@@ -47,18 +47,23 @@ TEST(ScaleCmpDiameters, SunCutByTheEdgeEarthAndMoon) {
   EXPECT_EQ(ReadText(sun, 10, 255, 3, 15), "SOL");
   EXPECT_EQ(ReadText(sun, 2, 280, 12, 15), "1.400.000 km");
   EXPECT_GT(CountIn(sun, 2, 60, 3, 580, 60), 300);  // the title
-  const GraphShot& earth = *g[1];
-  EXPECT_EQ(earth.At(410, 250), 9);
-  EXPECT_EQ(earth.At(412, 250), 9);
-  EXPECT_EQ(earth.At(414, 250), 0);
-  EXPECT_EQ(ReadText(earth, 395, 265, 5, 15), "Terra");
-  EXPECT_EQ(ReadText(earth, 390, 280, 6, 15), "12.700");
-  const GraphShot& moon = *g[2];
-  EXPECT_EQ(moon.At(600, 250), 14);
-  EXPECT_EQ(moon.At(601, 250), 14);
-  EXPECT_EQ(moon.At(603, 250), 0);
-  EXPECT_EQ(ReadText(moon, 590, 265, 3, 15), "Lua");
-  EXPECT_EQ(ReadText(moon, 580, 280, 5, 15), "3.500");
+  struct Body {
+    const GraphShot& shot;
+    int x, radius, color;
+    int nameX;
+    std::string name;
+    int sizeX;
+    std::string size;
+  };
+  for (const Body& b : {Body{*g[1], 410, 2, 9, 395, "Terra", 390, "12.700"},
+                        Body{*g[2], 600, 1, 14, 590, "Lua", 580, "3.500"}}) {
+    SCOPED_TRACE(b.name);
+    EXPECT_EQ(b.shot.At(b.x, 250), b.color);
+    EXPECT_EQ(b.shot.At(b.x + b.radius, 250), b.color);
+    EXPECT_EQ(b.shot.At(b.x + b.radius + 2, 250), 0);
+    EXPECT_EQ(ReadText(b.shot, b.nameX, 265, static_cast<int>(b.name.size()), 15), b.name);
+    EXPECT_EQ(ReadText(b.shot, b.sizeX, 280, static_cast<int>(b.size.size()), 15), b.size);
+  }
   EXPECT_TRUE(EndsWithFarewell(run));
 }
 

@@ -16,39 +16,43 @@ namespace {
 const std::string kTitle = std::string(20, ' ') + "Movimentos da Terra e da Lua";
 const std::string kQuestion = "Rapidez nos movimentos [ 0(Fim) (Lento)1 2 3 4 5 6 7 8 9(Rapida) ] =";
 
-// The text screens that show the speed question still unanswered.
-int UnansweredQuestions(const RunResult& run) {
+// How many text screens show the title line and this third row: the speed
+// question still unanswered, or the restart prompt.
+int ScreensWith(const RunResult& run, const std::string& row3) {
   int n = 0;
-  for (const TextShot* s : TextShots(run)) n += RowText(*s, 1) == kTitle && RowText(*s, 3) == kQuestion;
+  for (const TextShot* s : TextShots(run)) n += RowText(*s, 1) == kTitle && RowText(*s, 3) == row3;
   return n;
 }
-int RestartPrompts(const RunResult& run) {
-  int n = 0;
-  for (const TextShot* s : TextShots(run)) n += RowText(*s, 1) == kTitle && RowText(*s, 3) == "[R]ecomecar  [/]Fim:";
-  return n;
-}
+int UnansweredQuestions(const RunResult& run) { return ScreensWith(run, kQuestion); }
+int RestartPrompts(const RunResult& run) { return ScreensWith(run, "[R]ecomecar  [/]Fim:"); }
 
-TEST(SpinOrbSpeed, AnswersOutside0To9AreAskedAgain) {
-  // 10 would give no delay, 12 a negative level, -1 a slower run than 1.
-  const RunResult run = RunKeys("SpinOrb", " 10{Enter}12{Enter}-1{Enter}0{Enter}/ ");
+struct AnswerCase {
+  std::string name;
+  std::string keys;
+  int questions, restartPrompts;
+};
+
+class SpinOrbAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(SpinOrbAnswers, NoRunAndTheQuestionAgain) {
+  const AnswerCase& c = GetParam();
+  const RunResult run = RunKeys("SpinOrb", c.keys);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(EnteredGraphics(run));
-  EXPECT_EQ(UnansweredQuestions(run), 4);
-  EXPECT_EQ(RestartPrompts(run), 1);
+  EXPECT_EQ(UnansweredQuestions(run), c.questions);
+  EXPECT_EQ(RestartPrompts(run), c.restartPrompts);
   EXPECT_TRUE(EndsWithFarewell(run));
 }
 
-TEST(SpinOrbSpeed, ZeroSkipsTheRunAndAnyKeyButSlashAsksAgain) {
-  const RunResult run = RunKeys("SpinOrb", " 0{Enter}x0{Enter}/ ");
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_FALSE(EnteredGraphics(run));
-  EXPECT_EQ(UnansweredQuestions(run), 2);
-  EXPECT_EQ(RestartPrompts(run), 2);
-  const auto text = TextShots(run);
-  ASSERT_FALSE(text.empty());
-  EXPECT_TRUE(text[0]->Contains("ROTACAO E TRANSLACAO DA TERRA"));
-  EXPECT_TRUE(text[0]->Contains("28 fev 2004"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, SpinOrbAnswers,
+    ::testing::Values(
+        // 10 would give no delay, 12 a negative level, -1 a slower run than 1:
+        // each is asked again.
+        AnswerCase{"OutsideZeroToNineAskedAgain", " 10{Enter}12{Enter}-1{Enter}0{Enter}/ ", 4, 1},
+        // 0 skips the run; at the restart prompt any key but "/" asks again.
+        AnswerCase{"ZeroSkipsTheRun", " 0{Enter}x0{Enter}/ ", 2, 2}),
+    [](const auto& p) { return p.param.name; });
 
 struct SpeedCase {
   int speed;
@@ -82,6 +86,10 @@ TEST(SpinOrbRun, FAtTheStartCaptionEndsAfterTheFirstDay) {
   EXPECT_GT(CountIn(*g[0], 11, 100, 3, 540, 40), 200);  // the title
   EXPECT_EQ(g[0]->At(319, 239), 0);  // nothing drawn before the key
   EXPECT_TRUE(EndsWithFarewell(run));
+  const auto text = TextShots(run);
+  ASSERT_FALSE(text.empty());
+  EXPECT_TRUE(text[0]->Contains("ROTACAO E TRANSLACAO DA TERRA"));
+  EXPECT_TRUE(text[0]->Contains("28 fev 2004"));
 }
 
 TEST(SpinOrbInset, DayOfTheCycleRoundsHalvesToEven) {

@@ -39,6 +39,17 @@ std::vector<const GraphShot*> GraphShots(const RunResult& run) {
   return shots;
 }
 
+const GraphShot& GraphShotAt(const RunResult& run, std::size_t i) {
+  static const GraphShot kBlank = [] {
+    GraphShot blank;
+    blank.pixels.assign(640 * 480, 0);
+    return blank;
+  }();
+  const auto shots = GraphShots(run);
+  EXPECT_GT(shots.size(), i) << "too few graphics screens";
+  return i < shots.size() ? *shots[i] : kBlank;
+}
+
 std::vector<const TextShot*> TextShots(const RunResult& run) {
   std::vector<const TextShot*> shots;
   for (const auto& shot : run.shots)

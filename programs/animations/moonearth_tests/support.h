@@ -1,6 +1,8 @@
 // Helpers of the tests of MoonFace, MoonCyc, SpinOrb, GeoShape, BentRay and
 // ScaleCmp: running a program headless and finding its screens.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,26 @@ std::vector<Bar> SceneCaptions(const RunResult& run);
 // The graphics (text) screens of a run, in order.
 std::vector<const GraphShot*> GraphShots(const RunResult& run);
 std::vector<const TextShot*> TextShots(const RunResult& run);
+
+// The i-th graphics screen of a run (a failure when there are fewer).
+const GraphShot& GraphShotAt(const RunResult& run, std::size_t i);
+
+// A test suite whose tests all read one run: Script gives the program's name
+// (program) and its key script (Keys()).
+template <class Script>
+class OneRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { run_ = new RunResult(RunKeys(Script::program, Script::Keys())); }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+  static const RunResult& Run() { return *run_; }
+  static const GraphShot& Shot(std::size_t i) { return GraphShotAt(*run_, i); }
+
+ private:
+  static inline RunResult* run_ = nullptr;
+};
 
 // Whether the run ever switched to the graphics mode.
 bool EnteredGraphics(const RunResult& run);
