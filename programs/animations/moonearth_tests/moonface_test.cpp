@@ -235,6 +235,17 @@ TEST_F(MoonFacePhases, FullAndNewMoonPaintTheWholeDisc) {
   EXPECT_LT(CountIn(Shot(8), 14, 40, 360, 110, 430), 20);
 }
 
+TEST(MoonFacePhasesPause, FRightAfterACaptionEndsTheSceneWithThatFrame) {
+  // A key already waiting when the first quarter's caption is answered runs
+  // the pause rule there; "F" ends the scene once the frame is done.
+  const RunResult run = RunKeys("MoonFace", " L" "    " " " " " "{+0}xF" "x ");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(CountDelays(run, 40), 61);
+  const auto text = TextShots(run);
+  ASSERT_EQ(text.size(), 4u);
+  EXPECT_EQ(text[2]->Text(1, 1, 13), "[R]ecomecar  ");
+}
+
 // MoonCyc writes its scene titles at fixed places; MoonFace centres them.
 struct Span {
   int left = 9999, right = -1;
