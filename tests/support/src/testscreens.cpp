@@ -38,6 +38,14 @@ const std::map<std::uint64_t, char>& Glyphs() {
   return glyphs;
 }
 
+// The character of one 8 by 8 cell: a blank when nothing is lit, '~' when
+// the cell is no glyph of the font.
+char GlyphOf(std::uint64_t mask) {
+  if (mask == 0) return ' ';
+  const auto it = Glyphs().find(mask);
+  return it == Glyphs().end() ? '~' : it->second;
+}
+
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
   if (b == std::string::npos) return {};
@@ -63,12 +71,7 @@ std::string ReadCells(const GraphShot& shot, int x, int y, int cells, int back, 
           if (fore < 0) fore = c;
         }
       }
-    if (mask == 0) {
-      text += ' ';
-    } else {
-      const auto it = Glyphs().find(mask);
-      text += it == Glyphs().end() ? '~' : it->second;
-    }
+    text += GlyphOf(mask);
   }
   return text;
 }
@@ -90,6 +93,21 @@ Bar ReadBar(const GraphShot& shot, int y) {
 std::string ReadText(const GraphShot& shot, int x, int y, int cells, int back) {
   int fore = -1;
   return Trim(ReadCells(shot, x, y, cells, back, 0, 639, fore));
+}
+
+std::string ReadInkText(const GraphShot& shot, int x, int y, int length, int ink) {
+  std::string text;
+  for (int cell = 0; cell < length; ++cell) {
+    std::uint64_t mask = 0;
+    for (int dy = 0; dy < 8; ++dy)
+      for (int dx = 0; dx < 8; ++dx) {
+        const int px = x + cell * 8 + dx, py = y + dy;
+        if (px < 0 || px >= 640 || py < 0 || py >= 480) continue;
+        if (shot.At(px, py) == ink) mask |= std::uint64_t{1} << (dy * 8 + dx);
+      }
+    text += GlyphOf(mask);
+  }
+  return text;
 }
 
 std::vector<Bar> Captions(const RunResult& run) {

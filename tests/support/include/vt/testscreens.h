@@ -26,6 +26,12 @@ Bar ReadBar(const GraphShot& shot, int y = 462);
 // colour is glyph); blanks around it dropped, '~' for a cell that is no
 // character.
 std::string ReadText(const GraphShot& shot, int x, int y, int cells, int back = 0);
+// Reads length cells of default-font text (8 by 8) whose first cell's top
+// left is (x, y), taking the pixels of colour ink as the text: a cell with no
+// such pixel reads as a blank, one that is no printable ASCII glyph as '~'
+// (so accented letters read as '~'). Cells off the screen read as blanks.
+std::string ReadInkText(const GraphShot& shot, int x, int y, int length, int ink);
+
 // The captions of a run: the bar of every graphics screen saved at a key
 // wait, in order; waits without a caption are left out.
 std::vector<Bar> Captions(const RunResult& run);
