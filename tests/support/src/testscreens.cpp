@@ -46,6 +46,17 @@ char GlyphOf(std::uint64_t mask) {
   return it == Glyphs().end() ? '~' : it->second;
 }
 
+// The mask of colour c in the 8 by 8 cell at (x, y); pixels off the screen count as empty.
+std::uint64_t CellMask(const GraphShot& shot, int x, int y, int c) {
+  std::uint64_t mask = 0;
+  for (int dy = 0; dy < 8; ++dy)
+    for (int dx = 0; dx < 8; ++dx) {
+      const int px = x + dx, py = y + dy;
+      if (px >= 0 && px < 640 && py >= 0 && py < 480 && shot.At(px, py) == c) mask |= std::uint64_t{1} << (dy * 8 + dx);
+    }
+  return mask;
+}
+
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
   if (b == std::string::npos) return {};
@@ -97,16 +108,7 @@ std::string ReadText(const GraphShot& shot, int x, int y, int cells, int back) {
 
 std::string ReadInkText(const GraphShot& shot, int x, int y, int length, int ink) {
   std::string text;
-  for (int cell = 0; cell < length; ++cell) {
-    std::uint64_t mask = 0;
-    for (int dy = 0; dy < 8; ++dy)
-      for (int dx = 0; dx < 8; ++dx) {
-        const int px = x + cell * 8 + dx, py = y + dy;
-        if (px < 0 || px >= 640 || py < 0 || py >= 480) continue;
-        if (shot.At(px, py) == ink) mask |= std::uint64_t{1} << (dy * 8 + dx);
-      }
-    text += GlyphOf(mask);
-  }
+  for (int cell = 0; cell < length; ++cell) text += GlyphOf(CellMask(shot, x + cell * 8, y, ink));
   return text;
 }
 
@@ -127,31 +129,9 @@ const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, in
   return nullptr;
 }
 
-namespace {
-
-// The mask of colour c in the 8 by 8 cell at (x, y); pixels off the screen count as empty.
-std::uint64_t CellMask(const GraphShot& shot, int x, int y, int c) {
-  std::uint64_t mask = 0;
-  for (int dy = 0; dy < 8; ++dy)
-    for (int dx = 0; dx < 8; ++dx) {
-      const int px = x + dx, py = y + dy;
-      if (px >= 0 && px < 640 && py >= 0 && py < 480 && shot.At(px, py) == c) mask |= std::uint64_t{1} << (dy * 8 + dx);
-    }
-  return mask;
-}
-
-char GlyphOf(std::uint64_t mask) {
-  if (mask == 0) return ' ';
-  const auto it = Glyphs().find(mask);
-  return it == Glyphs().end() ? '~' : it->second;
-}
-
-}  // namespace
 
 std::string ReadTextAt(const GraphShot& shot, int x, int y, int cells, int c) {
-  std::string text;
-  for (int i = 0; i < cells; ++i) text += GlyphOf(CellMask(shot, x + 8 * i, y, c));
-  return Trim(text);
+  return Trim(ReadInkText(shot, x, y, cells, c));
 }
 
 std::string ReadCenteredText(const GraphShot& shot, int x, int y, int c) {
