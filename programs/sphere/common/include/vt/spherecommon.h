@@ -238,8 +238,14 @@ struct SunDayVariant {
   std::vector<Caption> polarNoonCaptions{{12, 15, "Sol ao meio-dia convencional"}};
   Caption afterNoon{3, 15, "Sol depois do meio-dia"};  // stays
   PoleRule cardinalPole = PoleRule::AtNinety;  // no cardinal points at a pole
+  bool showBeforeNoon = true;  // the morning caption on the first step (when it is before noon)
+  // At a pole, in place of the cardinal points: shown at each later step (not
+  // waiting) and after the last step (waiting). None by default.
+  std::vector<Caption> polarStepCaptions;
+  std::vector<Caption> polarEndCaptions;
 
   // Where a program adds its own steps (none is needed; each may be empty).
+  std::function<void(int sx, int sy)> drawBody;   // in place of the disc, over the saved square
   std::function<void(int sx, int sy)> firstStep;  // after the first disc, before its caption
   std::function<void(int i)> beforeDisc;          // later steps: after the sprite's restore and save
   std::function<void(int i)> afterDisc;           // later steps: after the disc
@@ -297,6 +303,22 @@ struct SunSceneVariant {
 
   SunDayVariant day;
 };
+
+// The steps of the scene that programs call from their hooks. The day's
+// path: SunSemiArc := SemiDiurnalArc(latitude, declination), PathStartDeg and
+// PathEndDeg := 90 -/+ Round(SunSemiArc).
+void SetDayPath(SunScene& scene, Extended latitude, Extended declination);
+// The Sun's path of the day (SiteLatitude, SunDeclination) in yellow, from
+// PathStartDeg to PathEndDeg.
+void DrawSunPath(const SkyMotionValues& values, const SunScene& scene);
+// The Sun's path and motion: SetDayPath for the Sun; when it does not rise the
+// caption "O Sol nao eh visivel nesse lugar e nessa data!", otherwise the path,
+// its caption and AnimateSunDay along it.
+void DrawSunPathAndAnimate(const SunSceneVariant& variant, SkyMotionValues& values, SunScene& scene);
+// The celestial equator (red, thick) and the local meridian (the variant's
+// colour, thick only without the sky), without captions.
+void DrawSceneEquator(const SkyMotionValues& values, const SunScene& scene);
+void DrawSceneMeridian(const SunSceneVariant& variant, const SkyMotionValues& values, const SunScene& scene);
 
 // The scene: graphics on, title frame, the start caption, the insets, floor,
 // sky, observer, cardinal points, equator and meridian as the options say, the
