@@ -21,51 +21,7 @@
 namespace spheretest {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
-
-// Runs a program: the title key, the form keys, "=", the scene keys, then
-// "/" and the farewell key. Keys left over after the scene only redraw the
-// form ("z" means nothing there).
-RunResult RunScene(const std::string& program, const std::string& formKeys, const std::string& sceneKeys,
-                   const std::string& clock = "1995-06-15 10:00:00.00") {
-  RunOptions options;
-  options.keys = " " + formKeys + "=" + sceneKeys + "/ ";
-  options.clock = clock;
-  return vt::testkit::Run(program, options);
-}
 const std::string kAnswers(40, 'z');
-
-// The pixels of a daily circle as the sphere view draws it, on a clean screen.
-Pixels DiurnalPixels(int r, int start, int end, vt::Extended lat, vt::Extended dec, vt::Extended h = 10,
-                     vt::Extended v = 20) {
-  int driver = vt::Detect, mode = 0;
-  vt::InitGraph(driver, mode, "");
-  vt::SetColor(14);
-  vt::DrawDiurnalCircle(319, 318, r, start, end, lat, dec, h, v, 14);
-  Pixels p;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x)
-      if (vt::TheScreen().Pixel(x, y) == 14) p.insert({x, y});
-  vt::CloseGraph();
-  return p;
-}
-std::pair<int, int> CirclePoint(int r, int t, vt::Extended lat, vt::Extended dec) {
-  const Pixels p = DiurnalPixels(r, t, t, lat, dec);
-  return p.empty() ? std::pair{-1, -1} : *p.begin();
-}
-
-vt::Extended SunDeclination(int month, int day) {
-  vt::Extended jd = 0, ra = 0, dec = 0;
-  vt::DateToJD(1995, month, day, jd);
-  vt::SunEquatorial(jd, ra, dec);
-  return dec;
-}
-
-double ShareOf(const GraphShot& shot, const Pixels& pixels, int color) {
-  int n = 0;
-  for (const auto& [x, y] : pixels) n += shot.At(x, y) == color;
-  return pixels.empty() ? 0 : static_cast<double>(n) / pixels.size();
-}
 
 const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
 const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};

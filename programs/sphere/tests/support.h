@@ -1,11 +1,14 @@
 // Helpers of the sphere programs' tests: running a program's form headless and
 // finding its form screens.
 #pragma once
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vt/testkit.h"
 #include "vt/testscreens.h"
+#include "vt/types.h"
 
 namespace spheretest {
 
@@ -32,5 +35,24 @@ std::vector<const TextShot*> FormShots(const RunResult& run);
 // key. clock is the virtual clock's start.
 RunResult RunForm(const std::string& program, const std::string& keys,
                   const std::string& clock = "1995-06-15 10:00:00.00");
+
+// Runs a program: the title key, the form keys, "=", the scene keys, then
+// "/" and the farewell key. Keys left over after the scene only redraw the
+// form ("z" means nothing there).
+RunResult RunScene(const std::string& program, const std::string& formKeys, const std::string& sceneKeys,
+                   const std::string& clock = "1995-06-15 10:00:00.00");
+
+using Pixels = std::set<std::pair<int, int>>;
+// The pixels of a daily circle as the sphere view draws it, on a clean screen
+// (the sphere's centre at (cx, cy)).
+Pixels DiurnalPixels(int r, int start, int end, vt::Extended lat, vt::Extended dec, vt::Extended h = 10,
+                     vt::Extended v = 20, int cx = 319, int cy = 318);
+// The one pixel of a daily circle at angle t; (-1, -1) when it is off the screen.
+std::pair<int, int> CirclePoint(int r, int t, vt::Extended lat, vt::Extended dec, vt::Extended h = 10,
+                                vt::Extended v = 20, int cx = 319, int cy = 318);
+// The Sun's declination at 0h of a day of 1995.
+vt::Extended SunDeclination(int month, int day);
+// The share of the pixels that have colour color on a screen.
+double ShareOf(const GraphShot& shot, const Pixels& pixels, int color);
 
 }  // namespace spheretest
