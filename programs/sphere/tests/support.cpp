@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include <gtest/gtest.h>
+
 #include "vt/calendarmath.h"
 #include "vt/graph.h"
 #include "vt/screen.h"
@@ -20,6 +22,17 @@ std::vector<const TextShot*> FormShots(const RunResult& run) {
     }
   }
   return shots;
+}
+
+void ExpectRows(const TextShot& shot, const std::vector<RowCase>& rows) {
+  for (const RowCase& r : rows) {
+    SCOPED_TRACE("row " + std::to_string(r.row));
+    EXPECT_EQ(RowText(shot, r.row), r.text);
+    if (!r.text.empty()) {
+      EXPECT_EQ(shot.Bg(1, r.row), r.back);
+      EXPECT_EQ(shot.Fg(1, r.row), r.fore);
+    }
+  }
 }
 
 RunResult RunForm(const std::string& program, const std::string& keys, const std::string& clock) {

@@ -31,6 +31,17 @@ using vt::testkit::TextShot;
 // holds the key prompt), in order.
 std::vector<const TextShot*> FormShots(const RunResult& run);
 
+// One row of a text screen as expected: its text (trailing blanks dropped)
+// and, for a row with text, the colours of its first cell (the background as
+// shown, 0..7).
+struct RowCase {
+  int row;
+  std::string text;
+  int back;
+  int fore;
+};
+void ExpectRows(const TextShot& shot, const std::vector<RowCase>& rows);
+
 // Runs a program with the title key, then keys, then "/" and the farewell
 // key. clock is the virtual clock's start.
 RunResult RunForm(const std::string& program, const std::string& keys,
