@@ -421,6 +421,11 @@ void RunSkyMotionLoop(const SkyMotionFormConfig& config, SkyMotionValues& values
   }
 }
 
+Extended JulianDateAfter(Extended jd, Extended days) {
+  const Extended next = jd + days;
+  return std::fabs(next) <= kLargestCalendarJD ? next : jd;
+}
+
 unsigned StepDelayMs(Extended frameDelay) {
   const Extended ms = frameDelay * DelayFactor;
   if (!(ms > 0)) return 0;  // also a factor that went wrong

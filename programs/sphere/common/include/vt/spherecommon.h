@@ -54,6 +54,8 @@ inline constexpr Extended kLongestDayInterval = 1e12L;
 // The Julian Dates (about 2.7 trillion years either side of 4713 BC) that the
 // calendar routines turn into exact dates, the day's fraction within seconds.
 inline constexpr Extended kLargestCalendarJD = 1e15L;
+// The Julian Date days later; one that would leave that range stays at jd.
+Extended JulianDateAfter(Extended jd, Extended days);
 
 // Everything the form shows and sets. The day and month of the date are the
 // sphere view's ViewDay and ViewMonth (the date box shows them).
