@@ -14,12 +14,10 @@ std::vector<const TextShot*> FormShots(const RunResult& run) {
   std::vector<const TextShot*> shots;
   for (const auto& shot : run.shots) {
     if (shot.graphics) continue;
-    for (int row = 23; row <= 25; ++row) {
-      if (shot.text.Row(row).rfind("[ ]Modificar", 0) == 0) {
-        shots.push_back(&shot.text);
-        break;
-      }
-    }
+    // The form waits for its key at the end of the prompt row, wherever the
+    // form's length puts that row.
+    const int row = shot.text.cursorRow;
+    if (row >= 1 && row <= 25 && shot.text.Row(row).rfind("[ ]Modificar", 0) == 0) shots.push_back(&shot.text);
   }
   return shots;
 }

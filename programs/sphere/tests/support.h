@@ -27,8 +27,8 @@ using vt::testkit::ShotAtCaption;
 using vt::testkit::SmallCityFile;
 using vt::testkit::TextShot;
 
-// The text screens of a run that show a sky-motion form (their last row
-// holds the key prompt), in order.
+// The text screens of a run at which a sky-motion form waits for its key
+// (the cursor on the key prompt's row), in order.
 std::vector<const TextShot*> FormShots(const RunResult& run);
 
 // One row of a text screen as expected: its text (trailing blanks dropped)
