@@ -11,19 +11,10 @@
 namespace spheretest {
 namespace {
 
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
-const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};
-const Bar kEarth2{2, 15, "Posicao do horizonte da pessoa, na latitude escolhida"};
-const Bar kFloor{2, 15, "Chao: Plano horizontal"};
-const Bar kSky{11, 0, "Ceu visto pelo observador"};
-const Bar kObserver{1, 15, "Observador"};
-const Bar kCardinal{15, 0, "Pontos Cardeais N,S,L e O"};
-const Bar kEquator{4, 15, "Equador Celeste"};
-const Bar kMeridian{1, 15, "Meridiano Local"};
-const Bar kPath{14, 0, "Trajetoria noturna da estrela escolhida"};
+const Bar kStarObserver{1, 15, "Observador"};
+const Bar kStarPath{14, 0, "Trajetoria noturna da estrela escolhida"};
 const Bar kMoving{12, 14, "Movimento aparente da estrela escolhida"};
 const Bar kPolarStep{3, 15, "Nos polos os pontos cardeais NAO estao definidos"};
-const Bar kClose{5, 15, "Tecle C para recomecar"};
 const std::string kAnswers(40, 'z');
 
 int Steps(vt::Extended lat, vt::Extended dec) {
@@ -44,10 +35,10 @@ void ExpectStarAt(const GraphShot& shot, int x, int y) {
 TEST(OneStarScene, DefaultStarCrossesFromRisingToSetting) {
   const RunResult run = RunScene("OneStar", "", kAnswers);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kEarth1, kEarth2, kFloor, kSky, kObserver, kCardinal, kEquator,
-                                              kMeridian, kPath, kClose}));
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kEarth1, kEarth2, kFloor, kSky, kStarObserver, kCardinal, kEquator,
+                                              kMeridian, kStarPath, kClose}));
   EXPECT_EQ(CountDelays(run, 40), Steps(-23.5L, -25));
-  const GraphShot* path = ShotAtCaption(run, kPath.text);
+  const GraphShot* path = ShotAtCaption(run, kStarPath.text);
   const GraphShot* end = ShotAtCaption(run, kClose.text);
   ASSERT_NE(path, nullptr);
   ASSERT_NE(end, nullptr);
@@ -96,7 +87,7 @@ TEST_P(OneStarPaths, StepsOfTheStarsDailyCircle) {
   EXPECT_EQ(CountDelays(run, 40), GetParam().steps);
   const auto captions = Captions(run);
   ASSERT_GE(captions.size(), 2u);
-  EXPECT_EQ(captions[captions.size() - 2], kPath);  // no caption about a star that never rises
+  EXPECT_EQ(captions[captions.size() - 2], kStarPath);  // no caption about a star that never rises
 }
 INSTANTIATE_TEST_SUITE_P(
     Declinations, OneStarPaths,
@@ -118,9 +109,9 @@ TEST(OneStarScene, StarThatNeverRisesIsShownAtNoonsPoint) {
 TEST(OneStarScene, AtThePoleCaptionsTakeThePlaceOfTheCardinalPoints) {
   const RunResult run = RunScene("OneStar", "L90{Enter}D45{Enter}", kAnswers);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kEarth1, kEarth2, kFloor, kSky, kObserver,
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kEarth1, kEarth2, kFloor, kSky, kStarObserver,
                                               {15, 0, "Nos polos os pontos cardeais nao sao definidos"}, kEquator,
-                                              {1, 15, "Meridiano Local Convencional"}, kPath, kPolarStep, kClose}));
+                                              {1, 15, "Meridiano Local Convencional"}, kStarPath, kPolarStep, kClose}));
   EXPECT_EQ(CountDelays(run, 40), 361);
   const GraphShot* end = ShotAtCaption(run, kClose.text);
   ASSERT_NE(end, nullptr);
@@ -136,7 +127,7 @@ TEST(OneStarScene, AtThePoleCaptionsTakeThePlaceOfTheCardinalPoints) {
 TEST(OneStarScene, OptionsOffLeaveOutTheirSteps) {
   const RunResult run = RunScene("OneStar", "UIFMOE", kAnswers);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kObserver, kPath, kClose}));
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kStarObserver, kStarPath, kClose}));
   const GraphShot* floor = ShotAtCaption(run, kFloor.text);
   ASSERT_NE(floor, nullptr);
   EXPECT_EQ(floor->At(319, 330), 2);

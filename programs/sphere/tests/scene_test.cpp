@@ -23,20 +23,6 @@ namespace {
 
 const std::string kAnswers(40, 'z');
 
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
-const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};
-const Bar kEarth2{2, 15, "Posicao do horizonte da pessoa, na latitude escolhida"};
-const Bar kFloor{2, 15, "Chao: Plano horizontal"};
-const Bar kSky{11, 0, "Ceu visto pelo observador"};
-const Bar kObserver{1, 15, "Pessoa pesquisando a sombra do gnonom"};
-const Bar kCardinal{15, 0, "Pontos Cardeais N,S,L e O"};
-const Bar kEquator{4, 15, "Equador Celeste"};
-const Bar kMeridian{1, 15, "Meridiano Local"};
-const Bar kPath{14, 0, "Trajetoria descrita pelo Sol durante o dia"};
-const Bar kNoon{12, 15, "Sol ao meio-dia. Sol no meridiano"};
-const Bar kMorning{9, 15, "Sol antes do meio-dia"};
-const Bar kNotVisible{14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"};
-const Bar kClose{5, 15, "Tecle C para recomecar"};
 
 // ---------------------------------------------------------------------------
 // SunSweep
@@ -180,7 +166,6 @@ TEST(SunSweepScene, SouthPoleInJuneTheSunNeverRises) {
 // ShadeDay
 
 const Bar kGnomon{4, 15, "Gnomon: vara vertical fincada no chao"};
-const Bar kShadowNoon{12, 15, "Sol e sombra ao meio-dia. Sol no meridiano"};
 const std::vector<Bar> kLesson = {
     {6, 15, "A Linha meridiana passa pela direcao da sombra mais curta do dia"},
     {15, 0, "A Linha Leste-Oeste eh perpendicular aa Linha meridiana"},

@@ -13,19 +13,6 @@
 namespace spheretest {
 namespace {
 
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
-const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};
-const Bar kEarth2{2, 15, "Posicao do horizonte da pessoa, na latitude escolhida"};
-const Bar kFloor{2, 15, "Chao: Plano horizontal"};
-const Bar kSky{11, 0, "Ceu visto pelo observador"};
-const Bar kObserver{1, 15, "Pessoa pesquisando a sombra do gnonom"};
-const Bar kCardinal{15, 0, "Pontos Cardeais N,S,L e O"};
-const Bar kEquator{4, 15, "Equador Celeste"};
-const Bar kMeridian{1, 15, "Meridiano Local"};
-const Bar kPlane{6, 15, "Plano Vertical que passa pelo Extra-terrestre olhando a Terra!"};
-const Bar kPath{14, 0, "Trajetoria descrita pelo Sol durante o dia"};
-const Bar kNoon{12, 15, "Sol e sombra ao meio-dia. Sol no meridiano"};
-const Bar kClose{5, 15, "Tecle C para recomecar"};
 
 // SkyPose goes on with "N" and ends with "K".
 RunResult RunSkyPose(const std::string& formKeys, const std::string& sceneKeys) {
@@ -38,8 +25,8 @@ const std::string kAnswers(40, 'z');
 TEST(SkyPoseScene, TitleWaitsASecondThenEveryCaptionInOrder) {
   const RunResult run = RunSkyPose("", kAnswers);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kSky, kObserver, kCardinal, kEquator, kMeridian, kPlane,
-                                              kPath, kNoon, kClose}));
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kSky, kObserver, kCardinal, kEquator, kMeridian, kVerticalPlane,
+                                              kPath, kShadowNoon, kClose}));
   const auto delays = Delays(run);
   ASSERT_FALSE(delays.empty());
   EXPECT_EQ(delays.front(), 1000u);  // the title's pause (after the delay calibration's second)
@@ -58,7 +45,7 @@ TEST(SkyPoseScene, TitleWaitsASecondThenEveryCaptionInOrder) {
 TEST(SkyPoseScene, TheViewersVerticalPlane) {
   const RunResult run = RunSkyPose("", kAnswers);
   const GraphShot* meridian = ShotAtCaption(run, kMeridian.text);
-  const GraphShot* plane = ShotAtCaption(run, kPlane.text);
+  const GraphShot* plane = ShotAtCaption(run, kVerticalPlane.text);
   ASSERT_NE(meridian, nullptr);
   ASSERT_NE(plane, nullptr);
   // From the zenith to the horizon at azimuth 220, a thick ring of radius 5
@@ -78,7 +65,7 @@ TEST(SkyPoseScene, InsetsWhenSwitchedOn) {
   const RunResult run = RunSkyPose("OS", kAnswers);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kEarth1, kEarth2, kFloor, kSky, kObserver, kCardinal, kEquator,
-                                              kMeridian, kPlane, kPath, kNoon, kClose}));
+                                              kMeridian, kVerticalPlane, kPath, kShadowNoon, kClose}));
   // The Sun on the ecliptic inset, placed by its right ascension.
   const GraphShot* floor = ShotAtCaption(run, kFloor.text);
   ASSERT_NE(floor, nullptr);
@@ -93,11 +80,11 @@ TEST(SkyPoseScene, PolesAreTreatedLikeAnyLatitude) {
   const RunResult run = RunSkyPose("L-90{Enter}", kAnswers);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   // At the South Pole in June the Sun never rises.
-  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kSky, kObserver, kCardinal, kEquator, kMeridian, kPlane,
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kSky, kObserver, kCardinal, kEquator, kMeridian, kVerticalPlane,
                                               {14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"}, kClose}));
   const RunResult north = RunSkyPose("L90{Enter}", kAnswers);
   EXPECT_EQ(Captions(north), (std::vector<Bar>{kStart, kFloor, kSky, kObserver, kCardinal, kEquator, kMeridian,
-                                                kPlane, kPath, kNoon, kClose}));
+                                                kVerticalPlane, kPath, kShadowNoon, kClose}));
   EXPECT_EQ(CountDelays(north, 40), 361);
   const GraphShot* end = ShotAtCaption(north, kClose.text);
   ASSERT_NE(end, nullptr);

@@ -21,19 +21,8 @@ namespace {
 const std::string kOpt = "        ";
 const std::string kInterval = "Intervalo de dias entre duas tra[j]etorias = ";
 
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
-const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};
-const Bar kEarth2{2, 15, "Posicao do horizonte da pessoa, na latitude escolhida"};
-const Bar kFloor{2, 15, "Chao: Plano horizontal"};
-const Bar kSky{11, 0, "Ceu visto pelo observador"};
-const Bar kObserver{1, 15, "Pessoa observando o movimento aparente do Sol"};
-const Bar kCardinal{15, 0, "Pontos Cardeais N,S,L e O"};
-const Bar kEquator{4, 15, "Equador Celeste"};
-const Bar kMeridian{13, 15, "Meridiano Local"};
-const Bar kPath{14, 0, "Trajetoria descrita pelo Sol durante o dia"};
-const Bar kNoon{12, 15, "Sol ao meio-dia. Sol no meridiano"};
-const Bar kMorning{9, 15, "Sol antes do meio-dia"};
-const Bar kNotVisible{14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"};
+const Bar kArcsObserver{1, 15, "Pessoa observando o movimento aparente do Sol"};
+const Bar kArcsMeridian{13, 15, "Meridiano Local"};
 const Bar kPrompt{2, 0, "[R]ecomecar ou [O]utro dia ="};
 
 // The scene's keys up to the day loop with every option on: the start
@@ -122,8 +111,8 @@ TEST(SunArcsForm, HelpSaysWhyThePathsMove) {
 TEST(SunArcsScene, TwoPassesWithEveryCaptionInOrder) {
   const RunResult run = RunScene("SunArcs", "", kToLoop + Pass('O') + Pass('r'));
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kEarth1, kEarth2, kFloor, kSky, kObserver, kCardinal, kEquator,
-                                              kMeridian, kPath, kNoon, kPrompt, kPath, kNoon, kPrompt}));
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kEarth1, kEarth2, kFloor, kSky, kArcsObserver, kCardinal, kEquator,
+                                              kArcsMeridian, kPath, kNoon, kPrompt, kPath, kNoon, kPrompt}));
   // 15 and 20 June: two whole days of 40 ms steps.
   vt::Extended semi1 = 0, semi2 = 0;
   vt::SemiDiurnalArc(-23.5L, SunDeclination(6, 15), semi1);
@@ -236,7 +225,7 @@ TEST(SunArcsScene, KeyPausesAndFEndsTheAnimationThenThePrompt) {
 TEST(SunArcsScene, NorthPoleNoCardinalPointsAndTheConventionalMeridian) {
   const RunResult run = RunScene("SunArcs", "L90{Enter}OS", "cccccc" + Pass('R'));
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kSky, kObserver, kEquator,
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kSky, kArcsObserver, kEquator,
                                               {13, 15, "Meridiano Local Convencional"}, kPath, kNoon, kPrompt}));
   EXPECT_EQ(CountDelays(run, 40), 361);  // the Sun never sets in June
   const GraphShot* end = ShotAtCaption(run, kPrompt.text);
@@ -262,7 +251,7 @@ TEST(SunArcsScene, MeridianIsMagentaAndTheFloorFillStaysInside) {
   ASSERT_NE(floor, nullptr);
   EXPECT_EQ(floor->At(319, 330), 2);
   EXPECT_EQ(floor->At(20, 300), 0);
-  const GraphShot* meridian = ShotAtCaption(run, kMeridian.text);
+  const GraphShot* meridian = ShotAtCaption(run, kArcsMeridian.text);
   ASSERT_NE(meridian, nullptr);
   EXPECT_TRUE(Near(*meridian, 319, 83, 13, 3));  // the zenith mark
 }

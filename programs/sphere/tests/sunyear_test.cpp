@@ -14,7 +14,6 @@
 namespace spheretest {
 namespace {
 
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
 const std::vector<Bar> kFigures = {
     {1, 15, "A Circunferencia azul representa o Ceu"},
     {11, 0, "A elipse cinza-esverdeada representa o plano do equador"},

@@ -27,6 +27,24 @@ using vt::testkit::ShotAtCaption;
 using vt::testkit::SmallCityFile;
 using vt::testkit::TextShot;
 
+// The captions most sphere scenes show.
+inline const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
+inline const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};
+inline const Bar kEarth2{2, 15, "Posicao do horizonte da pessoa, na latitude escolhida"};
+inline const Bar kFloor{2, 15, "Chao: Plano horizontal"};
+inline const Bar kSky{11, 0, "Ceu visto pelo observador"};
+inline const Bar kObserver{1, 15, "Pessoa pesquisando a sombra do gnonom"};
+inline const Bar kCardinal{15, 0, "Pontos Cardeais N,S,L e O"};
+inline const Bar kEquator{4, 15, "Equador Celeste"};
+inline const Bar kMeridian{1, 15, "Meridiano Local"};
+inline const Bar kPath{14, 0, "Trajetoria descrita pelo Sol durante o dia"};
+inline const Bar kMorning{9, 15, "Sol antes do meio-dia"};
+inline const Bar kNoon{12, 15, "Sol ao meio-dia. Sol no meridiano"};
+inline const Bar kShadowNoon{12, 15, "Sol e sombra ao meio-dia. Sol no meridiano"};
+inline const Bar kNotVisible{14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"};
+inline const Bar kVerticalPlane{6, 15, "Plano Vertical que passa pelo Extra-terrestre olhando a Terra!"};
+inline const Bar kClose{5, 15, "Tecle C para recomecar"};
+
 // The text screens of a run at which a sky-motion form waits for its key
 // (the cursor on the key prompt's row), in order.
 std::vector<const TextShot*> FormShots(const RunResult& run);

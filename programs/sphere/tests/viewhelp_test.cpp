@@ -12,31 +12,21 @@
 namespace spheretest {
 namespace {
 
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
-const Bar kFloor{2, 15, "Chao: Plano horizontal"};
-const Bar kSky{11, 0, "Ceu visto pelo observador"};
 const Bar kYou{1, 15, "Voce! Voce esta no centro da esfera que se chama ceu!"};
-const Bar kCardinal{15, 0, "Pontos Cardeais N,S,L e O"};
-const Bar kEquator{4, 15, "Equador Celeste"};
-const Bar kMeridian{1, 15, "Meridiano Local"};
 const Bar kDirection{3, 15, "Direcao de projecao = Posicao do Extraterrestre que esta olhando nosso ceu!"};
-const Bar kPlane{6, 15, "Plano Vertical que passa pelo Extra-terrestre olhando a Terra!"};
 const Bar kAngleH{5, 15, "H = Angulo horizontal da posicao do Extraterrestre olhando nosso ceu!"};
 const Bar kAngleV{9, 15, "V = Angulo vertical da posicao do Extraterrestre olhando nosso ceu!"};
-const Bar kPath{14, 0, "Trajetoria descrita pelo Sol durante o dia"};
 const std::vector<Bar> kNoon = {
     {12, 15, "Sol ao meio-dia. Sol no meridiano"},
     {11, 0, "Por causa de efeito de perspectiva causado pela posicao do ET ..."},
     {9, 15, "... pode PARECER que na passagem meridiana o Sol NAO esta no ponto mais alto."},
 };
-const Bar kNotVisible{14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"};
-const Bar kClose{5, 15, "Tecle C para recomecar"};
 const std::string kAnswers(40, 'z');
 
 std::vector<Bar> Expected(const std::vector<Bar>& beforePath, bool noon = true) {
   std::vector<Bar> bars = {kStart, kFloor, kSky, kYou};
   bars.insert(bars.end(), beforePath.begin(), beforePath.end());
-  bars.insert(bars.end(), {kDirection, kPlane, kAngleH, kAngleV, kPath});
+  bars.insert(bars.end(), {kDirection, kVerticalPlane, kAngleH, kAngleV, kPath});
   if (noon) bars.insert(bars.end(), kNoon.begin(), kNoon.end());
   bars.push_back(kClose);
   return bars;
@@ -111,7 +101,7 @@ TEST(ViewHelpScene, SunThatNeverRisesAndOptionsOff) {
   // all day leaves one yellow point at noon.
   const RunResult run = RunScene("ViewHelp", "L-90{Enter}UEM", kAnswers);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kYou, kCardinal, kDirection, kPlane, kAngleH, kAngleV,
+  EXPECT_EQ(Captions(run), (std::vector<Bar>{kStart, kFloor, kYou, kCardinal, kDirection, kVerticalPlane, kAngleH, kAngleV,
                                               kNotVisible, kClose}));
   EXPECT_EQ(CountDelays(run, 40), 0);
   const GraphShot* end = ShotAtCaption(run, kClose.text);
