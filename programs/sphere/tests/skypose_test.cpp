@@ -37,6 +37,10 @@ TEST(SkyPoseScene, TitleWaitsASecondThenEveryCaptionInOrder) {
   const GraphShot* start = ShotAtCaption(run, kStart.text);
   ASSERT_NE(start, nullptr);
   EXPECT_GT(CountIn(*start, 12, 150, 0, 500, 40), 100);
+  const GraphShot* floor = ShotAtCaption(run, kFloor.text);
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->At(319, 330), 2);
+  EXPECT_EQ(floor->At(60, 300), 0);  // the fill stays inside the horizon
   const GraphShot* end = ShotAtCaption(run, kClose.text);
   ASSERT_NE(end, nullptr);
   EXPECT_TRUE(Near(*end, 319, 318 - 188, 9, 3));  // the meridian's zenith mark
