@@ -136,4 +136,18 @@ TEST_F(Input, BadTextIsRefusedAndAskedAgain) {
   EXPECT_EQ(k, 8);
 }
 
+// A number that the caller's rule refuses is refused as bad text is: taken
+// off the screen and typed again, the value kept until a good one comes.
+TEST_F(Input, ANumberTheRuleRefusesIsAskedAgain) {
+  vt::GotoXY(1, 5);
+  vt::Write("J = ");
+  vt::headless::SetKeyScript("1e30{Enter}-2e13{Enter}-7.5{Enter}");
+  vt::Extended x = 5;
+  vt::ReadNumbers({&x}, [](vt::Extended v) { return v > -1e12L && v < 1e12L; });
+  EXPECT_EQ(x, -7.5L);
+  EXPECT_EQ(Cells(1, 10, 5), "J = -7.5  ");
+  EXPECT_EQ(Cells(1, 5, 6), "     ");
+  EXPECT_EQ(vt::headless::RemainingKeys(), "");
+}
+
 }  // namespace

@@ -113,6 +113,21 @@ void ReadNumbers(std::initializer_list<Extended*> values) {
   for (const Extended v : read) **out++ = v;
 }
 
+void ReadNumbers(std::initializer_list<Extended*> values, const std::function<bool(Extended)>& accept) {
+  const auto read =
+      ReadValues<Extended>(values.size(), [&accept](const String& line, int count, std::vector<Extended>& out) {
+        const auto numbers = ParseNumberLine(line, count);
+        if (!numbers) return false;
+        for (const Extended v : *numbers) {
+          if (!accept(v)) return false;
+        }
+        out = *numbers;
+        return true;
+      });
+  auto out = values.begin();
+  for (const Extended v : read) **out++ = v;
+}
+
 void ReadNumbers(std::initializer_list<long*> values) {
   const auto read = ReadValues<long>(values.size(), [](const String& line, int count, std::vector<long>& out) {
     const auto numbers = ParseIntLine(line, count);

@@ -9,24 +9,6 @@
 namespace spheretest {
 namespace {
 
-struct RowCase {
-  int row;
-  std::string text;  // trailing blanks dropped
-  int back;          // the background as shown (0..7)
-  int fore;
-};
-
-void ExpectRows(const TextShot& shot, const std::vector<RowCase>& rows) {
-  for (const RowCase& r : rows) {
-    SCOPED_TRACE("row " + std::to_string(r.row));
-    EXPECT_EQ(RowText(shot, r.row), r.text);
-    if (!r.text.empty()) {
-      EXPECT_EQ(shot.Bg(1, r.row), r.back);
-      EXPECT_EQ(shot.Fg(1, r.row), r.fore);
-    }
-  }
-}
-
 const std::string kOpt = "        ";
 
 std::vector<RowCase> SunSweepRows() {

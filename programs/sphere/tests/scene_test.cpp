@@ -21,66 +21,8 @@
 namespace spheretest {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
-
-// Runs a program: the title key, the form keys, "=", the scene keys, then
-// "/" and the farewell key. Keys left over after the scene only redraw the
-// form ("z" means nothing there).
-RunResult RunScene(const std::string& program, const std::string& formKeys, const std::string& sceneKeys,
-                   const std::string& clock = "1995-06-15 10:00:00.00") {
-  RunOptions options;
-  options.keys = " " + formKeys + "=" + sceneKeys + "/ ";
-  options.clock = clock;
-  return vt::testkit::Run(program, options);
-}
 const std::string kAnswers(40, 'z');
 
-// The pixels of a daily circle as the sphere view draws it, on a clean screen.
-Pixels DiurnalPixels(int r, int start, int end, vt::Extended lat, vt::Extended dec, vt::Extended h = 10,
-                     vt::Extended v = 20) {
-  int driver = vt::Detect, mode = 0;
-  vt::InitGraph(driver, mode, "");
-  vt::SetColor(14);
-  vt::DrawDiurnalCircle(319, 318, r, start, end, lat, dec, h, v, 14);
-  Pixels p;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x)
-      if (vt::TheScreen().Pixel(x, y) == 14) p.insert({x, y});
-  vt::CloseGraph();
-  return p;
-}
-std::pair<int, int> CirclePoint(int r, int t, vt::Extended lat, vt::Extended dec) {
-  const Pixels p = DiurnalPixels(r, t, t, lat, dec);
-  return p.empty() ? std::pair{-1, -1} : *p.begin();
-}
-
-vt::Extended SunDeclination(int month, int day) {
-  vt::Extended jd = 0, ra = 0, dec = 0;
-  vt::DateToJD(1995, month, day, jd);
-  vt::SunEquatorial(jd, ra, dec);
-  return dec;
-}
-
-double ShareOf(const GraphShot& shot, const Pixels& pixels, int color) {
-  int n = 0;
-  for (const auto& [x, y] : pixels) n += shot.At(x, y) == color;
-  return pixels.empty() ? 0 : static_cast<double>(n) / pixels.size();
-}
-
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
-const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};
-const Bar kEarth2{2, 15, "Posicao do horizonte da pessoa, na latitude escolhida"};
-const Bar kFloor{2, 15, "Chao: Plano horizontal"};
-const Bar kSky{11, 0, "Ceu visto pelo observador"};
-const Bar kObserver{1, 15, "Pessoa pesquisando a sombra do gnonom"};
-const Bar kCardinal{15, 0, "Pontos Cardeais N,S,L e O"};
-const Bar kEquator{4, 15, "Equador Celeste"};
-const Bar kMeridian{1, 15, "Meridiano Local"};
-const Bar kPath{14, 0, "Trajetoria descrita pelo Sol durante o dia"};
-const Bar kNoon{12, 15, "Sol ao meio-dia. Sol no meridiano"};
-const Bar kMorning{9, 15, "Sol antes do meio-dia"};
-const Bar kNotVisible{14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"};
-const Bar kClose{5, 15, "Tecle C para recomecar"};
 
 // ---------------------------------------------------------------------------
 // SunSweep
@@ -224,7 +166,6 @@ TEST(SunSweepScene, SouthPoleInJuneTheSunNeverRises) {
 // ShadeDay
 
 const Bar kGnomon{4, 15, "Gnomon: vara vertical fincada no chao"};
-const Bar kShadowNoon{12, 15, "Sol e sombra ao meio-dia. Sol no meridiano"};
 const std::vector<Bar> kLesson = {
     {6, 15, "A Linha meridiana passa pela direcao da sombra mais curta do dia"},
     {15, 0, "A Linha Leste-Oeste eh perpendicular aa Linha meridiana"},

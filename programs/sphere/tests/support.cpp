@@ -1,19 +1,36 @@
 #include "support.h"
 
+#include <gtest/gtest.h>
+
+#include "vt/calendarmath.h"
+#include "vt/graph.h"
+#include "vt/screen.h"
+#include "vt/sphereview.h"
+#include "vt/sunephemeris.h"
+
 namespace spheretest {
 
 std::vector<const TextShot*> FormShots(const RunResult& run) {
   std::vector<const TextShot*> shots;
   for (const auto& shot : run.shots) {
     if (shot.graphics) continue;
-    for (int row = 23; row <= 25; ++row) {
-      if (shot.text.Row(row).rfind("[ ]Modificar", 0) == 0) {
-        shots.push_back(&shot.text);
-        break;
-      }
-    }
+    // The form waits for its key at the end of the prompt row, wherever the
+    // form's length puts that row.
+    const int row = shot.text.cursorRow;
+    if (row >= 1 && row <= 25 && shot.text.Row(row).rfind("[ ]Modificar", 0) == 0) shots.push_back(&shot.text);
   }
   return shots;
+}
+
+void ExpectRows(const TextShot& shot, const std::vector<RowCase>& rows) {
+  for (const RowCase& r : rows) {
+    SCOPED_TRACE("row " + std::to_string(r.row));
+    EXPECT_EQ(RowText(shot, r.row), r.text);
+    if (!r.text.empty()) {
+      EXPECT_EQ(shot.Bg(1, r.row), r.back);
+      EXPECT_EQ(shot.Fg(1, r.row), r.fore);
+    }
+  }
 }
 
 RunResult RunForm(const std::string& program, const std::string& keys, const std::string& clock) {
@@ -22,6 +39,47 @@ RunResult RunForm(const std::string& program, const std::string& keys, const std
   options.clock = clock;
   options.files["Cidades2.dad"] = SmallCityFile();
   return vt::testkit::Run(program, options);
+}
+
+RunResult RunScene(const std::string& program, const std::string& formKeys, const std::string& sceneKeys,
+                   const std::string& clock) {
+  RunOptions options;
+  options.keys = " " + formKeys + "=" + sceneKeys + "/ ";
+  options.clock = clock;
+  return vt::testkit::Run(program, options);
+}
+
+Pixels DiurnalPixels(int r, int start, int end, vt::Extended lat, vt::Extended dec, vt::Extended h, vt::Extended v,
+                     int cx, int cy) {
+  int driver = vt::Detect, mode = 0;
+  vt::InitGraph(driver, mode, "");
+  vt::SetColor(14);
+  vt::DrawDiurnalCircle(cx, cy, r, start, end, lat, dec, h, v, 14);
+  Pixels p;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (vt::TheScreen().Pixel(x, y) == 14) p.insert({x, y});
+  vt::CloseGraph();
+  return p;
+}
+
+std::pair<int, int> CirclePoint(int r, int t, vt::Extended lat, vt::Extended dec, vt::Extended h, vt::Extended v,
+                                int cx, int cy) {
+  const Pixels p = DiurnalPixels(r, t, t, lat, dec, h, v, cx, cy);
+  return p.empty() ? std::pair{-1, -1} : *p.begin();
+}
+
+vt::Extended SunDeclination(int month, int day) {
+  vt::Extended jd = 0, ra = 0, dec = 0;
+  vt::DateToJD(1995, month, day, jd);
+  vt::SunEquatorial(jd, ra, dec);
+  return dec;
+}
+
+double ShareOf(const GraphShot& shot, const Pixels& pixels, int color) {
+  int n = 0;
+  for (const auto& [x, y] : pixels) n += shot.At(x, y) == color;
+  return pixels.empty() ? 0 : static_cast<double>(n) / pixels.size();
 }
 
 }  // namespace spheretest

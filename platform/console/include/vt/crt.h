@@ -1,6 +1,8 @@
 // The text screen, keyboard and delay.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 #include "vt/types.h"
@@ -54,6 +56,9 @@ String ReadLn(int maxLen = 255);
 // entry is read again at the same place; nothing else of the screen changes.
 void ReadNumbers(std::initializer_list<Extended*> values);
 void ReadNumbers(std::initializer_list<long*> values);
+// The same, where a number that accept refuses is refused like text that is
+// no number (the entry is taken off the screen and read again).
+void ReadNumbers(std::initializer_list<Extended*> values, const std::function<bool(Extended)>& accept);
 // One number into a 6-byte real; a number beyond its range is refused too.
 void ReadNumber(Real48& value);
 

@@ -218,7 +218,9 @@ void ActOnField(const SkyMotionFormConfig& config, const FormRow& row, SkyMotion
       break;
     case FormField::DayInterval:
       Write("Tecle o intervalo de dias entre duas trajetorias = ");
-      ReadNumbers({&v.dayInterval});
+      // Zero, negative and fractional intervals are taken; one that would carry
+      // the date out of the calendar's range is refused like text.
+      ReadNumbers({&v.dayInterval}, [](Extended days) { return std::fabs(days) <= kLongestDayInterval; });
       break;
     case FormField::Declination:
       Write("Declinacao da estrela desejada                       GG.g = ");
@@ -417,6 +419,11 @@ void RunSkyMotionLoop(const SkyMotionFormConfig& config, SkyMotionValues& values
     }
     scene();
   }
+}
+
+Extended JulianDateAfter(Extended jd, Extended days) {
+  const Extended next = jd + days;
+  return std::fabs(next) <= kLargestCalendarJD ? next : jd;
 }
 
 unsigned StepDelayMs(Extended frameDelay) {

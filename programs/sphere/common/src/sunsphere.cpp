@@ -40,10 +40,14 @@ void DrawMeridian(const SunSceneVariant& variant, const SkyMotionValues& v, cons
   SetThickness(NormWidth);
 }
 
-void DrawSunPath(const SkyMotionValues& v, const SunScene& s) {
-  SetColor(14);
-  DrawDiurnalCircle(s.SphereCentreX, s.SphereCentreY, s.SphereRadius, s.PathStartDeg, s.PathEndDeg,
-                    v.SiteLatitude, v.SunDeclination, v.ViewAngleH, v.ViewAngleV, 14);
+// The moving body at (sx, sy): the variant's picture, or a filled disc in the
+// colours in force.
+void DrawBody(const SunDayVariant& variant, int sx, int sy) {
+  if (variant.drawBody) {
+    variant.drawBody(sx, sy);
+  } else {
+    Sector(sx, sy, 0, 360, variant.discRadius, variant.discRadius);
+  }
 }
 
 void PlaceObserver(const SunSceneVariant& variant, SunScene& s, const SkyMotionValues& v) {
@@ -57,6 +61,36 @@ void PlaceObserver(const SunSceneVariant& variant, SunScene& s, const SkyMotionV
 }
 
 }  // namespace
+
+void SetDayPath(SunScene& s, Extended latitude, Extended declination) {
+  SemiDiurnalArc(latitude, declination, s.SunSemiArc);
+  s.PathStartDeg = static_cast<int>(90 - Round(s.SunSemiArc));
+  s.PathEndDeg = static_cast<int>(90 + Round(s.SunSemiArc));
+}
+
+void DrawSunPath(const SkyMotionValues& v, const SunScene& s) {
+  SetColor(14);
+  DrawDiurnalCircle(s.SphereCentreX, s.SphereCentreY, s.SphereRadius, s.PathStartDeg, s.PathEndDeg,
+                    v.SiteLatitude, v.SunDeclination, v.ViewAngleH, v.ViewAngleV, 14);
+}
+
+void DrawSunPathAndAnimate(const SunSceneVariant& variant, SkyMotionValues& v, SunScene& s) {
+  SetDayPath(s, v.SiteLatitude, v.SunDeclination);
+  if (s.SunSemiArc == 0) {
+    ShowCaptionWait({14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"});
+  } else {
+    DrawSunPath(v, s);
+    ShowCaptionWait({14, 0, "Trajetoria descrita pelo Sol durante o dia"});
+    AnimateSunDay(variant.day, v, s, s.SphereCentreX, s.SphereCentreY, s.SphereRadius, s.PathStartDeg,
+                  s.PathEndDeg, v.SiteLatitude, v.SunDeclination, v.ViewAngleH, v.ViewAngleV, 14);
+  }
+}
+
+void DrawSceneEquator(const SkyMotionValues& v, const SunScene& s) { DrawEquator(v, s); }
+
+void DrawSceneMeridian(const SunSceneVariant& variant, const SkyMotionValues& v, const SunScene& s) {
+  DrawMeridian(variant, v, s);
+}
 
 void ShowCaption(const Caption& c) { ShowMessageBar(kCaptionRow, c.back, c.fore, c.text); }
 void ShowCaptionWait(const Caption& c) { ShowMessageBarWait(kCaptionRow, c.back, c.fore, c.text); }
@@ -100,16 +134,16 @@ bool AnimateSunDay(const SunDayVariant& variant, SkyMotionValues& v, SunScene& s
     SetFillStyle(SolidFill, color);
     if (i == startDeg) {
       GetImage(sx - d, sy - d, sx + d, sy + d, scene.SunSpriteImage);
-      Sector(sx, sy, 0, 360, d, d);
+      DrawBody(variant, sx, sy);
       if (variant.firstStep) variant.firstStep(sx, sy);
-      if (i < 90) ShowCaption(variant.beforeNoon);
+      if (i < 90 && variant.showBeforeNoon) ShowCaption(variant.beforeNoon);
     } else {
       PutImage(lastX - d, lastY - d, scene.SunSpriteImage, NormalPut);
       GetImage(sx - d, sy - d, sx + d, sy + d, scene.SunSpriteImage);
       if (variant.beforeDisc) variant.beforeDisc(i);
       SetColor(color);
       SetFillStyle(SolidFill, color);
-      Sector(sx, sy, 0, 360, d, d);
+      DrawBody(variant, sx, sy);
       if (variant.afterDisc) variant.afterDisc(i);
       if (i == 90 && v.Yes(Option::stopAtMeridian)) {
         if (variant.beforeNoonCaptions) variant.beforeNoonCaptions();
@@ -119,8 +153,13 @@ bool AnimateSunDay(const SunDayVariant& variant, SkyMotionValues& v, SunScene& s
         ShowCaption(variant.afterNoon);
       }
       if (PollPauseKey(PauseMode::Standard, v.FormKey)) return false;
-      if (v.Yes(Option::cardinalPointsAtStart) && cardinalPoints)
-        DrawCardinalPoints(centreX, centreY, radius, 15, viewH, viewV);
+      if (v.Yes(Option::cardinalPointsAtStart)) {
+        if (cardinalPoints) {
+          DrawCardinalPoints(centreX, centreY, radius, 15, viewH, viewV);
+        } else {
+          for (const Caption& c : variant.polarStepCaptions) ShowCaption(c);
+        }
+      }
       if (variant.endOfStep) variant.endOfStep(i);
     }
     lastX = sx;
@@ -128,9 +167,13 @@ bool AnimateSunDay(const SunDayVariant& variant, SkyMotionValues& v, SunScene& s
     Delay(delayMs);
   }
   if (variant.afterLastStep) variant.afterLastStep();
-  if (v.Yes(Option::cardinalPointsAtEnd) && cardinalPoints) {
-    DrawCardinalPoints(centreX, centreY, radius, 15, viewH, viewV);
-    if (variant.afterFinalCardinalPoints) variant.afterFinalCardinalPoints();
+  if (v.Yes(Option::cardinalPointsAtEnd)) {
+    if (cardinalPoints) {
+      DrawCardinalPoints(centreX, centreY, radius, 15, viewH, viewV);
+      if (variant.afterFinalCardinalPoints) variant.afterFinalCardinalPoints();
+    } else {
+      ShowCaptionsWait(variant.polarEndCaptions);
+    }
   }
   return true;
 }
@@ -168,7 +211,7 @@ void DrawSunSphereScene(const SunSceneVariant& variant, SkyMotionValues& v, SunS
     if (variant.insetSun) {
       variant.insetSun();
     } else {
-      DrawStarOnCircle(570, 80, 60, static_cast<int>(180 - Round(15 * v.SunRightAscension)), 66.5L, 0, 10, 20, 4);
+      DrawStarOnCircle(570, 80, 60, EclipticSunAngle(v.SunRightAscension), 66.5L, 0, 10, 20, 4);
     }
     v.FormKey = UpCase(ReadKey());
   }
@@ -227,17 +270,7 @@ void DrawSunSphereScene(const SunSceneVariant& variant, SkyMotionValues& v, SunS
     variant.sunAndClose();
   } else {
     // 12. The Sun's path and its motion.
-    SemiDiurnalArc(v.SiteLatitude, v.SunDeclination, s.SunSemiArc);
-    s.PathStartDeg = static_cast<int>(90 - Round(s.SunSemiArc));
-    s.PathEndDeg = static_cast<int>(90 + Round(s.SunSemiArc));
-    if (s.SunSemiArc == 0) {
-      ShowCaptionWait({14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"});
-    } else {
-      DrawSunPath(v, s);
-      ShowCaptionWait({14, 0, "Trajetoria descrita pelo Sol durante o dia"});
-      AnimateSunDay(variant.day, v, s, cx, cy, R, s.PathStartDeg, s.PathEndDeg, v.SiteLatitude, v.SunDeclination,
-                    h, vv, 14);
-    }
+    DrawSunPathAndAnimate(variant, v, s);
 
     // 13. Drawn again over the animation.
     DrawObserver(s.ObserverX, s.ObserverY, variant.observerSize, 9);

@@ -47,6 +47,16 @@ const String& StandardOptionLabel(Option option);
 // The year for which the Sun programs compute the Sun's place.
 inline constexpr Extended EphemerisYear = 1995;
 
+// The longest day interval the form takes (key J), about 2.7 billion years:
+// a longer one (1e30, say) would carry the date where the calendar routines no
+// longer give whole days, and is refused like text that is no number.
+inline constexpr Extended kLongestDayInterval = 1e12L;
+// The Julian Dates (about 2.7 trillion years either side of 4713 BC) that the
+// calendar routines turn into exact dates, the day's fraction within seconds.
+inline constexpr Extended kLargestCalendarJD = 1e15L;
+// The Julian Date days later; one that would leave that range stays at jd.
+Extended JulianDateAfter(Extended jd, Extended days);
+
 // Everything the form shows and sets. The day and month of the date are the
 // sphere view's ViewDay and ViewMonth (the date box shows them).
 struct SkyMotionValues {
@@ -238,8 +248,14 @@ struct SunDayVariant {
   std::vector<Caption> polarNoonCaptions{{12, 15, "Sol ao meio-dia convencional"}};
   Caption afterNoon{3, 15, "Sol depois do meio-dia"};  // stays
   PoleRule cardinalPole = PoleRule::AtNinety;  // no cardinal points at a pole
+  bool showBeforeNoon = true;  // the morning caption on the first step (when it is before noon)
+  // At a pole, in place of the cardinal points: shown at each later step (not
+  // waiting) and after the last step (waiting). None by default.
+  std::vector<Caption> polarStepCaptions;
+  std::vector<Caption> polarEndCaptions;
 
   // Where a program adds its own steps (none is needed; each may be empty).
+  std::function<void(int sx, int sy)> drawBody;   // in place of the disc, over the saved square
   std::function<void(int sx, int sy)> firstStep;  // after the first disc, before its caption
   std::function<void(int i)> beforeDisc;          // later steps: after the sprite's restore and save
   std::function<void(int i)> afterDisc;           // later steps: after the disc
@@ -298,11 +314,57 @@ struct SunSceneVariant {
   SunDayVariant day;
 };
 
+// The steps of the scene that programs call from their hooks. The day's
+// path: SunSemiArc := SemiDiurnalArc(latitude, declination), PathStartDeg and
+// PathEndDeg := 90 -/+ Round(SunSemiArc).
+void SetDayPath(SunScene& scene, Extended latitude, Extended declination);
+// The Sun's path of the day (SiteLatitude, SunDeclination) in yellow, from
+// PathStartDeg to PathEndDeg.
+void DrawSunPath(const SkyMotionValues& values, const SunScene& scene);
+// The Sun's path and motion: SetDayPath for the Sun; when it does not rise the
+// caption "O Sol nao eh visivel nesse lugar e nessa data!", otherwise the path,
+// its caption and AnimateSunDay along it.
+void DrawSunPathAndAnimate(const SunSceneVariant& variant, SkyMotionValues& values, SunScene& scene);
+// The celestial equator (red, thick) and the local meridian (the variant's
+// colour, thick only without the sky), without captions.
+void DrawSceneEquator(const SkyMotionValues& values, const SunScene& scene);
+void DrawSceneMeridian(const SunSceneVariant& variant, const SkyMotionValues& values, const SunScene& scene);
+
 // The scene: graphics on, title frame, the start caption, the insets, floor,
 // sky, observer, cardinal points, equator and meridian as the options say, the
 // Sun's path and its animation, the redraw over the animation and the closing
 // caption "Tecle C para recomecar"; then the graphics are closed.
 void DrawSunSphereScene(const SunSceneVariant& variant, SkyMotionValues& values, SunScene& scene);
+
+// ---------------------------------------------------------------------------
+// The Sun on a small sphere's circle (the ecliptic insets, SunYear's figures)
+
+// The disc of the insets' Sun (a 7 by 7 square) and of SunYear's Sun (11 by 11).
+inline constexpr int kInsetSunRadius = 3;
+inline constexpr int kYearSunRadius = 5;
+
+// The Sun's angle on the ecliptic circle of the insets, placed by its right
+// ascension in hours: 180 - Round(15 * rightAscension).
+int EclipticSunAngle(Extended rightAscension);
+
+// The Sun at angle angleDeg of the daily circle of the declination at the
+// latitude, on the sphere of radius r about (cx, cy) seen from (viewH, viewV):
+// the point is the one DrawDiurnalCircle draws at that angle (90 is the upper
+// culmination) and comes back in (x, y); the square of 2 * discRadius + 1
+// pixels centred on it is saved into under, then a filled disc of discRadius
+// is drawn there (drawing colour and solid fill become color). The caller
+// erases the disc with EraseSunOnCircle before the Sun is drawn elsewhere.
+void DrawSunOnCircle(int cx, int cy, int r, int angleDeg, Extended latitude, Extended declination, Extended viewH,
+                     Extended viewV, int color, int& x, int& y, ImageBuffer& under,
+                     int discRadius = kInsetSunRadius);
+// SunYear's form of it: an 11 by 11 square and a disc of radius 5.
+inline void DrawSunOnCircleInto(int cx, int cy, int r, int angleDeg, Extended latitude, Extended declination,
+                                Extended viewH, Extended viewV, int color, int& x, int& y, ImageBuffer& under) {
+  DrawSunOnCircle(cx, cy, r, angleDeg, latitude, declination, viewH, viewV, color, x, y, under, kYearSunRadius);
+}
+// Puts the saved square back at (x - discRadius, y - discRadius) with a plain
+// copy: the disc drawn at (x, y) is gone and the picture under it is back.
+void EraseSunOnCircle(int x, int y, const ImageBuffer& under, int discRadius = kInsetSunRadius);
 
 // ---------------------------------------------------------------------------
 // Figures
