@@ -172,7 +172,8 @@ void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16
   Circle(x - Round(static_cast<Extended>(w) / 2), y - 5 * w, 1);  // eye
 }
 
-void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color) {
+void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
+              bool fill) {
   SetColor(color);
   SetFillStyle(SolidFill, color);
   long prevX = 0;
@@ -186,7 +187,7 @@ void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, 
     prevX = vx;
     prevY = vy;
   }
-  FloodFill(x, y, color);
+  if (fill) FloodFill(x, y, color);
 }
 
 }  // namespace vt

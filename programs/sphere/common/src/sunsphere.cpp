@@ -58,6 +58,11 @@ void PlaceObserver(const SunSceneVariant& variant, SunScene& s, const SkyMotionV
 
 }  // namespace
 
+void DrawSceneEquator(const SkyMotionValues& v, const SunScene& s) { DrawEquator(v, s); }
+void DrawSceneMeridian(const SunSceneVariant& variant, const SkyMotionValues& v, const SunScene& s) {
+  DrawMeridian(variant, v, s);
+}
+
 void ShowCaption(const Caption& c) { ShowMessageBar(kCaptionRow, c.back, c.fore, c.text); }
 void ShowCaptionWait(const Caption& c) { ShowMessageBarWait(kCaptionRow, c.back, c.fore, c.text); }
 
@@ -161,7 +166,7 @@ void DrawSunSphereScene(const SunSceneVariant& variant, SkyMotionValues& v, SunS
   ShowCaptionWait({3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"});
 
   // 4, 5. The insets: the observer on the Earth, the Sun on the ecliptic.
-  if (v.Yes(showObserver)) DrawEarthObserver(40, 60, 35, v.SiteLatitude);
+  if (v.Yes(showObserver)) DrawEarthObserver(40, variant.earthInsetY, 35, v.SiteLatitude);
   if (v.Yes(showSunOnEcliptic)) {
     DrawDateBox();
     DrawEclipticSphere(570, 80, 60, 10, 20);
