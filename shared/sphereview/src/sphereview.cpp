@@ -157,11 +157,16 @@ void DrawDiurnalCircle(int cx, int cy, int r, int startDeg, int endDeg, Extended
   }
 }
 
+void DiurnalCirclePoint(int cx, int cy, int r, int angleDeg, Extended latitude, Extended declination,
+                        Extended h, Extended v, int& sx, int& sy) {
+  const DailyCircle circle(cx, cy, r, latitude, declination, h, v);
+  circle.Point(angleDeg, sx, sy);
+}
+
 void DrawStarOnCircle(int cx, int cy, int r, int angleDeg, Extended latitude, Extended declination,
                       Extended h, Extended v, int color) {
-  const DailyCircle circle(cx, cy, r, latitude, declination, h, v);
   int x, y;
-  circle.Point(angleDeg, x, y);
+  DiurnalCirclePoint(cx, cy, r, angleDeg, latitude, declination, h, v, x, y);
   SetFillStyle(SolidFill, color);
   SetColor(color);
   FilledDisc(x, y, 3);

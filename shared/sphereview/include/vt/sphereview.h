@@ -78,6 +78,12 @@ void DrawVerticalCircle(int cx, int cy, int r, int startDeg, int endDeg, Extende
 void DrawDiurnalCircle(int cx, int cy, int r, int startDeg, int endDeg, Extended latitude,
                        Extended declination, Extended h, Extended v, int color);
 
+// The screen point that DrawDiurnalCircle draws at angle angleDeg of the daily
+// circle (the latitude taken as DrawDiurnalCircle takes it). Sets the view
+// globals; draws nothing.
+void DiurnalCirclePoint(int cx, int cy, int r, int angleDeg, Extended latitude, Extended declination,
+                        Extended h, Extended v, int& sx, int& sy);
+
 // A filled disc of radius 3 in color at angle angleDeg of a daily circle; leaves
 // the drawing colour and the solid fill in color.
 void DrawStarOnCircle(int cx, int cy, int r, int angleDeg, Extended latitude, Extended declination,

@@ -316,6 +316,36 @@ void DrawSceneEquator(const SkyMotionValues& values, const SunScene& scene);
 void DrawSceneMeridian(const SunSceneVariant& variant, const SkyMotionValues& values, const SunScene& scene);
 
 // ---------------------------------------------------------------------------
+// The Sun on a small sphere's circle (the ecliptic insets, SunYear's figures)
+
+// The disc of the insets' Sun (a 7 by 7 square) and of SunYear's Sun (11 by 11).
+inline constexpr int kInsetSunRadius = 3;
+inline constexpr int kYearSunRadius = 5;
+
+// The Sun's angle on the ecliptic circle of the insets, placed by its right
+// ascension in hours: 180 - Round(15 * rightAscension).
+int EclipticSunAngle(Extended rightAscension);
+
+// The Sun at angle angleDeg of the daily circle of the declination at the
+// latitude, on the sphere of radius r about (cx, cy) seen from (viewH, viewV):
+// the point is the one DrawDiurnalCircle draws at that angle (90 is the upper
+// culmination) and comes back in (x, y); the square of 2 * discRadius + 1
+// pixels centred on it is saved into under, then a filled disc of discRadius
+// is drawn there (drawing colour and solid fill become color). The caller
+// erases the disc with EraseSunOnCircle before the Sun is drawn elsewhere.
+void DrawSunOnCircle(int cx, int cy, int r, int angleDeg, Extended latitude, Extended declination, Extended viewH,
+                     Extended viewV, int color, int& x, int& y, ImageBuffer& under,
+                     int discRadius = kInsetSunRadius);
+// SunYear's form of it: an 11 by 11 square and a disc of radius 5.
+inline void DrawSunOnCircleInto(int cx, int cy, int r, int angleDeg, Extended latitude, Extended declination,
+                                Extended viewH, Extended viewV, int color, int& x, int& y, ImageBuffer& under) {
+  DrawSunOnCircle(cx, cy, r, angleDeg, latitude, declination, viewH, viewV, color, x, y, under, kYearSunRadius);
+}
+// Puts the saved square back at (x - discRadius, y - discRadius) with a plain
+// copy: the disc drawn at (x, y) is gone and the picture under it is back.
+void EraseSunOnCircle(int x, int y, const ImageBuffer& under, int discRadius = kInsetSunRadius);
+
+// ---------------------------------------------------------------------------
 // Figures
 
 // A filled five-pointed star centred at (x, y), its points at outerRadius at
