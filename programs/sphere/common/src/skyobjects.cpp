@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vt/anglemath.h"
 #include "vt/calendarmath.h"
 #include "vt/crt.h"
 #include "vt/graphkit.h"
@@ -16,7 +15,6 @@ namespace vt::sphere {
 
 namespace {
 
-constexpr Extended kRadPerDeg = 0.017453292519943295L;
 constexpr int kHalf = 5;  // the saved square runs 5 pixels each side of the body
 
 }  // namespace
@@ -53,21 +51,16 @@ void DrawSkyObjectStar(int x, int y, int r1, int color) {
 SkyObjectsRun::SkyObjectsRun(const SkyObjectsVariant& variant, SkyMotionValues& values, SkyObjects& objects,
                              int centreX, int centreY, int radius, Extended latitude, Extended viewH,
                              Extended viewV)
-    : variant_(variant), values_(values), objects_(objects) {
+    : variant_(variant),
+      values_(values),
+      objects_(objects),
+      centreX_(centreX),
+      centreY_(centreY),
+      radius_(radius),
+      latitude_(latitude),
+      viewH_(viewH),
+      viewV_(viewV) {
   count_ = static_cast<int>(std::clamp<long>(values.SkyObjectCount, 0, kSkyObjectSlots));
-  const Extended k = kRadPerDeg;
-  Extended phi = latitude;
-  if (std::fabs(phi) < 0.1L) phi = -0.01L;
-  SetViewAngles(viewH, viewV, ViewSinAz, ViewCosAz, ViewSinEl, ViewCosEl);
-  tanCoLat_ = Tan((90 - phi) * k);
-  for (int i = 0; i < count_; ++i) {
-    const Extended d = objects.declination[i] * k;
-    Circle& c = circles_[i];
-    c.radius = radius * std::cos(d);
-    c.sinRadius = c.radius * std::sin(phi * k);
-    ProjectPoint(centreX, centreY, 0, -radius * std::sin(d) * std::cos(phi * k), radius * std::sin(d) * std::sin(phi * k),
-                 ViewSinAz, ViewCosAz, ViewSinEl, ViewCosEl, ViewDepth, c.centreX, c.centreY);
-  }
   if (variant.angleRule != SkyAngleRule::SunAndMoon) angles_.stars = -90;
   // The first frame has no previous Sun angle: the start angle stands for it,
   // so the note bar waits for the Sun to come round to 0.
@@ -93,11 +86,7 @@ int SkyObjectsRun::AngleOf(int slot) const {
 }
 
 void SkyObjectsRun::PointAt(int slot, int angle, int& x, int& y) const {
-  const Circle& c = circles_[slot];
-  const Extended t = angle * kRadPerDeg;
-  const Extended sy = c.sinRadius * std::sin(t);
-  ProjectPoint(c.centreX, c.centreY, c.radius * std::cos(t), sy, tanCoLat_ * sy, ViewSinAz, ViewCosAz, ViewSinEl,
-               ViewCosEl, ViewDepth, x, y);
+  DiurnalCirclePoint(centreX_, centreY_, radius_, angle, latitude_, objects_.declination[slot], viewH_, viewV_, x, y);
 }
 
 void SkyObjectsRun::DrawFigure(int slot, int x, int y, bool aboveHorizon) const {

@@ -138,8 +138,9 @@ void DrawSkyObjectStar(int x, int y, int r1, int color);
 // One run of the frame loop, frame by frame.
 class SkyObjectsRun {
  public:
-  // Starts a run on the slots 1..SkyObjectCount (the run's own copy of the
-  // latitude, the view, the circles' centres; the saved squares forgotten).
+  // Starts a run on the slots 1..SkyObjectCount, the saved squares forgotten.
+  // A body at angle a is at the point of its daily circle that
+  // DrawDiurnalCircle draws at a, so each body runs on its drawn path.
   SkyObjectsRun(const SkyObjectsVariant& variant, SkyMotionValues& values, SkyObjects& objects, int centreX,
                 int centreY, int radius, Extended latitude, Extended viewH, Extended viewV);
   // Draws one frame; false when the run has ended: by "F" at a key check (at
@@ -150,11 +151,6 @@ class SkyObjectsRun {
   int FrameAngle() const { return angles_.stars; }
 
  private:
-  struct Circle {
-    Extended radius = 0;     // r cos(declination)
-    Extended sinRadius = 0;  // radius sin(latitude)
-    int centreX = 0, centreY = 0;
-  };
   int AngleOf(int slot) const;
   void PointAt(int slot, int angle, int& x, int& y) const;
   void DrawFigure(int slot, int x, int y, bool aboveHorizon) const;
@@ -166,8 +162,8 @@ class SkyObjectsRun {
   SkyMotionValues& values_;
   SkyObjects& objects_;
   int count_ = 0;
-  Extended tanCoLat_ = 0;
-  std::array<Circle, kSkyObjectSlots> circles_{};
+  int centreX_, centreY_, radius_;
+  Extended latitude_, viewH_, viewV_;
   std::array<bool, kSkyObjectSlots> savedOnce_{};
   std::array<int, kSkyObjectSlots> lastX_{}, lastY_{};
   SunAndMoonAngles angles_;
