@@ -58,26 +58,10 @@ void FillSlots(SkyObjects& s, const SkyMotionValues& v) {
 }
 
 SkyObjectsVariant SceneVariant() {
-  SkyObjectsVariant s;
-  s.titleSize = 3;
-  s.titleColor = 10;
-  s.title = "Movimento diario aparente perto do Polo";
-  s.titleAt = true;
-  s.titleX = 130;
-  s.titleY = 0;
-  s.titlePauseMs = 1000;
-  s.earthInsetY = 60;
-  s.pathsText = "Trajetorias aparentes de diversas estrelas";
-  s.motionText = "Movimento aparente de diversas estrelas";
+  SkyObjectsVariant s = CircStarColumns();
   s.fillSlots = FillSlots;
   s.phaseRange = 300;
   s.reseedForPhases = true;
-  s.angleRule = SkyAngleRule::FramePlusPhaseWrapped;
-  s.showRule = SkyShowRule::FullCircle;
-  s.starRadius = 5;
-  s.lastFigures = SkyLastFigures::Stars;
-  s.pacing = SkyPacing::PerSlot;
-  s.endRule = SkyEndRule::OnlyByKey;
   return s;
 }
 

@@ -34,21 +34,8 @@ void FillSlots(SkyObjects& s, const SkyMotionValues& v) {
 }
 
 SkyObjectsVariant SceneVariant() {
-  SkyObjectsVariant s;
-  s.titleSize = 2;
-  s.titleColor = 12;
-  s.title = "Movimentos diarios aparentes do Sol, da Lua e das Estrelas";
-  s.earthInsetY = 80;
-  s.pathsText = "Trajetorias diarias aparentes do Sol, da Lua e de diversas estrelas";
-  s.motionText = "Movimentos diarios aparente do Sol, da Lua e de diversas estrelas";
+  SkyObjectsVariant s = SkyRaceColumns();
   s.fillSlots = FillSlots;
-  s.angleRule = SkyAngleRule::SunAndMoon;
-  s.showRule = SkyShowRule::Window;
-  s.starRadius = 4;
-  s.lastFigures = SkyLastFigures::MoonAndSun;
-  s.pacing = SkyPacing::PerFrame;
-  s.endRule = SkyEndRule::OnlyByKey;
-  s.noteBar = true;
   return s;
 }
 

@@ -74,21 +74,9 @@ void FillSlots(SkyObjects& s, const SkyMotionValues& v) {
 }
 
 SkyObjectsVariant SceneVariant() {
-  SkyObjectsVariant s;
-  s.titleSize = 3;
-  s.titleColor = 13;
-  s.title = "Movimento noturno aparente das estrelas";
-  s.earthInsetY = 60;
-  s.pathsText = "Trajetorias noturnas de diversas estrelas";
-  s.motionText = "Movimento noturno aparente de diversas estrelas";
+  SkyObjectsVariant s = StarSetColumns();
   s.fillSlots = FillSlots;
   s.phaseRange = 200;
-  s.angleRule = SkyAngleRule::FramePlusPhase;
-  s.showRule = SkyShowRule::Window;
-  s.starRadius = 5;
-  s.lastFigures = SkyLastFigures::ChosenStar;
-  s.pacing = SkyPacing::PerFrame;
-  s.endRule = SkyEndRule::AllSetOrHalfTurn;
   return s;
 }
 

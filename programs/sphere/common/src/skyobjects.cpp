@@ -19,6 +19,62 @@ constexpr int kHalf = 5;  // the saved square runs 5 pixels each side of the bod
 
 }  // namespace
 
+SkyObjectsVariant SkyRaceColumns() {
+  SkyObjectsVariant s;
+  s.titleSize = 2;
+  s.titleColor = 12;
+  s.title = "Movimentos diarios aparentes do Sol, da Lua e das Estrelas";
+  s.earthInsetY = 80;
+  s.pathsText = "Trajetorias diarias aparentes do Sol, da Lua e de diversas estrelas";
+  s.motionText = "Movimentos diarios aparente do Sol, da Lua e de diversas estrelas";
+  s.angleRule = SkyAngleRule::SunAndMoon;
+  s.showRule = SkyShowRule::Window;
+  s.starRadius = 4;
+  s.lastFigures = SkyLastFigures::MoonAndSun;
+  s.pacing = SkyPacing::PerFrame;
+  s.endRule = SkyEndRule::OnlyByKey;
+  s.noteBar = true;
+  return s;
+}
+
+SkyObjectsVariant StarSetColumns() {
+  SkyObjectsVariant s;
+  s.titleSize = 3;
+  s.titleColor = 13;
+  s.title = "Movimento noturno aparente das estrelas";
+  s.earthInsetY = 60;
+  s.pathsText = "Trajetorias noturnas de diversas estrelas";
+  s.motionText = "Movimento noturno aparente de diversas estrelas";
+  s.angleRule = SkyAngleRule::FramePlusPhase;
+  s.showRule = SkyShowRule::Window;
+  s.starRadius = 5;
+  s.lastFigures = SkyLastFigures::ChosenStar;
+  s.pacing = SkyPacing::PerFrame;
+  s.endRule = SkyEndRule::AllSetOrHalfTurn;
+  return s;
+}
+
+SkyObjectsVariant CircStarColumns() {
+  SkyObjectsVariant s;
+  s.titleSize = 3;
+  s.titleColor = 10;
+  s.title = "Movimento diario aparente perto do Polo";
+  s.titleAt = true;
+  s.titleX = 130;
+  s.titleY = 0;
+  s.titlePauseMs = 1000;
+  s.earthInsetY = 60;
+  s.pathsText = "Trajetorias aparentes de diversas estrelas";
+  s.motionText = "Movimento aparente de diversas estrelas";
+  s.angleRule = SkyAngleRule::FramePlusPhaseWrapped;
+  s.showRule = SkyShowRule::FullCircle;
+  s.starRadius = 5;
+  s.lastFigures = SkyLastFigures::Stars;
+  s.pacing = SkyPacing::PerSlot;
+  s.endRule = SkyEndRule::OnlyByKey;
+  return s;
+}
+
 const std::vector<String>& StarsHelpLines() {
   static const std::vector<String> lines = {
       "As estrelas de declinacao -80,-45,-20,0,20,45,80 aparecem,",
@@ -201,6 +257,26 @@ void AnimateSkyObjects(const SkyObjectsVariant& variant, SkyMotionValues& values
     DrawCardinalPoints(centreX, centreY, radius, 15, viewH, viewV);
 }
 
+void PrepareSkyObjects(const SkyObjectsVariant& variant, SkyMotionValues& v, SkyObjects& objects,
+                       const SunScene& scene) {
+  const int n = static_cast<int>(std::clamp<long>(v.SkyObjectCount, 0, kSkyObjectSlots));
+  const int cx = scene.SphereCentreX, cy = scene.SphereCentreY, R = scene.SphereRadius;
+  if (variant.fillSlots) variant.fillSlots(objects, v);
+  if (variant.reseedForPhases) Randomize();
+  objects.SetCount = 0;
+  for (int i = 0; i < n; ++i) {
+    SemiDiurnalArc(v.SiteLatitude, objects.declination[i], objects.semiArc[i]);
+    if (variant.endRule == SkyEndRule::AllSetOrHalfTurn && std::fabs(objects.declination[i] - v.SiteLatitude) > 90)
+      ++objects.SetCount;
+    objects.phase[i] = (i == n - 1 || variant.phaseRange <= 0) ? 0 : Round(Random(variant.phaseRange));
+    objects.arcStart[i] = static_cast<int>(90 - Round(objects.semiArc[i]));
+    objects.arcEnd[i] = static_cast<int>(90 + Round(objects.semiArc[i]));
+    SetColor(objects.color[i]);
+    DrawDiurnalCircle(cx, cy, R, objects.arcStart[i], objects.arcEnd[i], v.SiteLatitude, objects.declination[i],
+                      v.ViewAngleH, v.ViewAngleV, objects.color[i]);
+  }
+}
+
 void DrawSkyObjectsScene(const SkyObjectsVariant& variant, SkyMotionValues& v, SkyObjects& objects,
                          SunScene& scene) {
   SunSceneVariant frame;
@@ -219,25 +295,10 @@ void DrawSkyObjectsScene(const SkyObjectsVariant& variant, SkyMotionValues& v, S
   frame.meridianColor = 9;
   frame.meridianPole = PoleRule::None;
   frame.sunAndClose = [&] {
-    const int n = static_cast<int>(std::clamp<long>(v.SkyObjectCount, 0, kSkyObjectSlots));
     for (ImageBuffer& b : objects.savedImage) b.assign(ImageSize(0, 0, 2 * kHalf, 2 * kHalf), 0);
     const int cx = scene.SphereCentreX, cy = scene.SphereCentreY, R = scene.SphereRadius;
 
-    // The slots and their visible paths.
-    if (variant.fillSlots) variant.fillSlots(objects, v);
-    if (variant.reseedForPhases) Randomize();
-    objects.SetCount = 0;
-    for (int i = 0; i < n; ++i) {
-      SemiDiurnalArc(v.SiteLatitude, objects.declination[i], objects.semiArc[i]);
-      if (variant.endRule == SkyEndRule::AllSetOrHalfTurn && std::fabs(objects.declination[i] - v.SiteLatitude) > 90)
-        ++objects.SetCount;
-      objects.phase[i] = (i == n - 1 || variant.phaseRange <= 0) ? 0 : Round(Random(variant.phaseRange));
-      objects.arcStart[i] = static_cast<int>(90 - Round(objects.semiArc[i]));
-      objects.arcEnd[i] = static_cast<int>(90 + Round(objects.semiArc[i]));
-      SetColor(objects.color[i]);
-      DrawDiurnalCircle(cx, cy, R, objects.arcStart[i], objects.arcEnd[i], v.SiteLatitude, objects.declination[i],
-                        v.ViewAngleH, v.ViewAngleV, objects.color[i]);
-    }
+    PrepareSkyObjects(variant, v, objects, scene);
     ShowCaptionWait({14, 0, variant.pathsText});
     ShowCaption({12, 14, variant.motionText});
 

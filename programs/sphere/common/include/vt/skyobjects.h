@@ -113,6 +113,13 @@ struct SkyObjectsVariant {
   bool noteBar = false;  // SkyRace's note on the Sun and the Moon at row 440
 };
 
+// The scene's and the loop's columns of each program: title frame, Earth
+// inset, the paths and motion captions and the loop's rules. The program adds
+// its slots (fillSlots) and its phases.
+SkyObjectsVariant SkyRaceColumns();
+SkyObjectsVariant StarSetColumns();
+SkyObjectsVariant CircStarColumns();
+
 // The help lines of SkyRace's and StarSet's forms after the common ones.
 const std::vector<String>& StarsHelpLines();
 
@@ -176,6 +183,12 @@ class SkyObjectsRun {
 // cardinal points if cardinalPointsAtEnd is "Sim" and |SiteLatitude| < 90.
 void AnimateSkyObjects(const SkyObjectsVariant& variant, SkyMotionValues& values, SkyObjects& objects, int centreX,
                        int centreY, int radius, Extended latitude, Extended viewH, Extended viewV);
+
+// The slots made ready for a run on the scene's sphere: filled by the
+// program, their semi-diurnal arcs, phases, rising and setting angles and
+// StarSet's count of stars that never rise; each slot's visible path drawn.
+void PrepareSkyObjects(const SkyObjectsVariant& variant, SkyMotionValues& values, SkyObjects& objects,
+                       const SunScene& scene);
 
 // The scene: the sphere's frame as the Sun-sphere scene draws it (observer
 // caption "Observador", no polar captions), the slots filled and their visible
