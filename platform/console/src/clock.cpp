@@ -16,6 +16,7 @@
 #include "vt/backend.h"
 #include "vt/civiltime.h"
 #include "vt/dos.h"
+#include "vt/numbers.h"
 #include "vt/userclock.h"
 
 namespace vt {
@@ -39,6 +40,11 @@ void SetCivil(std::int64_t ms) {
   }
   userclock::WriteOffset(ms - userclock::SystemCivilMillis());
 }
+
+// Randomize seeds the generator from this clock, so that a headless run on
+// the virtual clock draws the same numbers every time.
+std::uint32_t RandomizeClock() { return static_cast<std::uint32_t>(NowCivil()); }
+[[maybe_unused]] const bool randomizeClockSet = (SetRandomizeClock(RandomizeClock), true);
 
 std::int64_t FloorDay(std::int64_t ms) { return (ms >= 0 ? ms : ms - kMsPerDay + 1) / kMsPerDay; }
 
