@@ -19,15 +19,12 @@ SkyObjects Slots;
 SkyMotionFormConfig FormConfig() {
   using enum Option;
   SkyMotionFormConfig config;
-  FormRow declination = TextRow(14, 15, "[D]eclinacao de uma estrela escolhida       = ");
-  declination.field = FormField::Declination;
-  declination.suffix = "  (Circulo branco)";
   config.rows = {TextRow(1, 14, String(18, ' ') + "MOVIMENTO DIARIO APARENTE DE ESTRELAS PROXIMAS DO POLO"),
                  BlankRow(),
                  PlaceRow(),
                  LatitudeRow(2, 15, "  "),
                  BlankRow(),
-                 declination,
+                 ChosenDeclinationRow("  (Circulo branco)"),
                  BlankRow(),
                  SpeedRow(),
                  BlankRow()};

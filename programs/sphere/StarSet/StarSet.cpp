@@ -17,9 +17,6 @@ SkyObjects Slots;
 SkyMotionFormConfig FormConfig() {
   using enum Option;
   SkyMotionFormConfig config;
-  FormRow declination = TextRow(14, 15, "[D]eclinacao de uma estrela escolhida       = ");
-  declination.field = FormField::Declination;
-  declination.suffix = "  (Circunferencia branca)";
   FormRow count = TextRow(14, 15, "[N]umero de estrelas a representar (1,4,8)  = ");
   count.field = FormField::ObjectCount;
   FormRow h = TextRow(15, 4, "        Deslocamento [H]orizontal  Esq.:-  Dir.:+   = ");
@@ -31,7 +28,7 @@ SkyMotionFormConfig FormConfig() {
                  PlaceRow(),
                  LatitudeRow(),
                  BlankRow(),
-                 declination,
+                 ChosenDeclinationRow("  (Circunferencia branca)"),
                  BlankRow(),
                  count,
                  BlankRow(),

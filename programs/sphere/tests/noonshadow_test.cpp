@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "support.h"
+#include "road3_support.h"
 #include "vt/anglemath.h"
 #include "vt/calendarmath.h"
 #include "vt/numbers.h"
@@ -46,17 +46,6 @@ std::string PauseThenEnd(long ms, long endMs) {
   return "{+" + std::to_string(ms) + "}pq{+" + std::to_string(endMs) + "}F";
 }
 
-std::vector<const TextShot*> FormScreens(const RunResult& run) {
-  std::vector<const TextShot*> forms;
-  for (const auto& shot : run.shots) {
-    if (shot.graphics) continue;
-    int last = 25;
-    while (last > 1 && RowText(shot.text, last).empty()) --last;
-    if (RowText(shot.text, last).rfind("[ ]Modificar", 0) == 0) forms.push_back(&shot.text);
-  }
-  return forms;
-}
-
 // The first graphics screen saved at a key wait after the scene's own waits:
 // the pause of the day loop (or a season's caption).
 const GraphShot* LoopShot(const RunResult& run, int n = 1) {
@@ -85,12 +74,13 @@ int ShadowTip(Extended dec, Extended lat) {
 
 TEST(NoonShadForm, ShowsItsRowsAndTheLatitudeAsTyped) {
   RunOptions options;
-  options.keys = " L0{Enter}L90{Enter}xT3{Enter}?x/ ";
+  options.keys = " L0{Enter}L90{Enter}xT3{Enter}T0{Enter}CKK{Enter}?x/ ";
   options.clock = "1995-06-22 10:00:00.00";
+  options.files["Cidades2.dad"] = SmallCityFile();
   const RunResult run = vt::testkit::Run("NoonShad", options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto forms = FormScreens(run);
-  ASSERT_EQ(forms.size(), 5u);
+  ASSERT_EQ(forms.size(), 7u);
   const TextShot& f = *forms[0];
   EXPECT_EQ(RowText(f, 1), std::string(18, ' ') + "REPRESENTACAO DA SOMBRA DO GNOMON AO MEIO-DIA");
   EXPECT_EQ(RowText(f, 4), "[L]atitude do Local = -23.5");
@@ -104,15 +94,15 @@ TEST(NoonShadForm, ShowsItsRowsAndTheLatitudeAsTyped) {
   EXPECT_EQ(RowText(f, 15), "[ ]Modificar/Incluir   [?]Informacoes   [=]Continuar   [/]Fim =");
   // No clamp: 0 stays 0; at a pole the notice, one key, and the value kept.
   EXPECT_EQ(RowText(*forms[1], 4), "[L]atitude do Local =   0.0");
-  bool notice = false;
-  for (const auto& shot : run.shots) notice = notice || (!shot.graphics && shot.text.Contains(kPolar));
-  EXPECT_TRUE(notice);
+  EXPECT_NE(LastScreenWith(run, kPolar), nullptr);
   EXPECT_EQ(RowText(*forms[2], 4), "[L]atitude do Local =  90.0");
   EXPECT_EQ(RowText(*forms[3], 8), "Movimen[t]acao das imagens: Lenta 1 2 3 4 5 6 7 8 9 Rapida = 3");
+  // A speed of 0 is refused; the city picker left with "KK" changes nothing.
+  EXPECT_EQ(RowText(*forms[4], 8), "Movimen[t]acao das imagens: Lenta 1 2 3 4 5 6 7 8 9 Rapida = 3");
+  EXPECT_EQ(RowText(*forms[5], 3), "[C]idade =              Sao Paulo");
+  EXPECT_EQ(RowText(*forms[5], 4), "[L]atitude do Local =  90.0");
   // The help has no text of its own.
-  const TextShot* help = nullptr;
-  for (const auto& shot : run.shots)
-    if (!shot.graphics && shot.text.Contains("[C]ontinuar =")) help = &shot.text;
+  const TextShot* help = LastScreenWith(run, "[C]ontinuar =");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(RowText(*help, 1), "");
   EXPECT_EQ(RowText(*help, 2), "[C]ontinuar =");
@@ -127,7 +117,7 @@ TEST(YearLenForm, HasItsHeaderAndNoPolarNotice) {
   ASSERT_EQ(forms.size(), 2u);
   EXPECT_EQ(RowText(*forms[0], 1), std::string(20, ' ') + "DETERMINACAO DA DURACAO DO ANO TROPICO");
   EXPECT_EQ(RowText(*forms[1], 4), "[L]atitude do Local =  90.0");
-  for (const auto& shot : run.shots) EXPECT_FALSE(!shot.graphics && shot.text.Contains(kPolar));
+  EXPECT_EQ(LastScreenWith(run, kPolar), nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "support.h"
+#include "road3_support.h"
 #include "vt/calendarmath.h"
 #include "vt/graph.h"
 #include "vt/graphkit.h"
@@ -59,18 +59,6 @@ RunResult RunSky(const std::string& program, const std::string& formKeys, int sc
   options.clock = clock;
   options.files["Cidades2.dad"] = SmallCityFile();
   return vt::testkit::Run(program, options);
-}
-
-// The text screens that show a form: the key prompt is the last row written.
-std::vector<const TextShot*> FormScreens(const RunResult& run) {
-  std::vector<const TextShot*> forms;
-  for (const auto& shot : run.shots) {
-    if (shot.graphics) continue;
-    int last = 25;
-    while (last > 1 && RowText(shot.text, last).empty()) --last;
-    if (RowText(shot.text, last).rfind("[ ]Modificar", 0) == 0) forms.push_back(&shot.text);
-  }
-  return forms;
 }
 
 // Keys that pause the run at the first key check at or after `ms` after the
@@ -185,9 +173,7 @@ TEST(SkyRaceForm, ShowsItsDefaultsAndTheStarsHelp) {
   EXPECT_EQ(RowText(f, 19), kFlagE + "Sim");
   EXPECT_EQ(RowText(f, 20), "");
   EXPECT_EQ(RowText(f, 21), kPrompt);
-  const TextShot* help = nullptr;
-  for (const auto& shot : run.shots)
-    if (!shot.graphics && shot.text.Contains("[C]ontinuar =")) help = &shot.text;
+  const TextShot* help = LastScreenWith(run, "[C]ontinuar =");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(RowText(*help, 6), "As estrelas de declinacao -80,-45,-20,0,20,45,80 aparecem,");
   EXPECT_EQ(RowText(*help, 8), "");
@@ -386,9 +372,7 @@ TEST(CircStarForm, TheLatitudeSetsTheViewAndTheSignOfTheChosenStar) {
   // A northern city keeps the sign as it was.
   EXPECT_EQ(RowText(*forms[4], 4), "[L]atitude do Local =   2.8");
   EXPECT_EQ(RowText(*forms[4], 6), kDecl + "-30.0  (Circulo branco)");
-  const TextShot* help = nullptr;
-  for (const auto& shot : run.shots)
-    if (!shot.graphics && shot.text.Contains("[C]ontinuar =")) help = &shot.text;
+  const TextShot* help = LastScreenWith(run, "[C]ontinuar =");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(RowText(*help, 7), "          circulo de cor BRANCA.");
   EXPECT_EQ(RowText(*help, 9), "Estrela acima  do horizonte (visivel)   = bola colorida");

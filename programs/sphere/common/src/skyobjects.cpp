@@ -75,6 +75,13 @@ SkyObjectsVariant CircStarColumns() {
   return s;
 }
 
+FormRow ChosenDeclinationRow(const String& suffix) {
+  FormRow row = TextRow(14, 15, "[D]eclinacao de uma estrela escolhida       = ");
+  row.field = FormField::Declination;
+  row.suffix = suffix;
+  return row;
+}
+
 const std::vector<String>& StarsHelpLines() {
   static const std::vector<String> lines = {
       "As estrelas de declinacao -80,-45,-20,0,20,45,80 aparecem,",

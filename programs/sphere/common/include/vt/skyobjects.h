@@ -120,6 +120,10 @@ SkyObjectsVariant SkyRaceColumns();
 SkyObjectsVariant StarSetColumns();
 SkyObjectsVariant CircStarColumns();
 
+// The chosen star's row of StarSet's and CircStar's forms, in (14, 15):
+// "[D]eclinacao de uma estrela escolhida       = ", the declination, suffix.
+FormRow ChosenDeclinationRow(const String& suffix);
+
 // The help lines of SkyRace's and StarSet's forms after the common ones.
 const std::vector<String>& StarsHelpLines();
 
