@@ -18,6 +18,7 @@
 #include "vt/civiltime.h"
 #include "vt/datafile.h"
 #include "vt/dos.h"
+#include "vt/numbers.h"
 #include "vt/userclock.h"
 
 namespace vt {
@@ -41,6 +42,11 @@ void SetCivil(std::int64_t ms) {
   }
   userclock::WriteOffset(ms - userclock::SystemCivilMillis());
 }
+
+// Randomize seeds the generator from this clock, so that a headless run on
+// the virtual clock draws the same numbers every time.
+std::uint32_t RandomizeClock() { return static_cast<std::uint32_t>(NowCivil()); }
+[[maybe_unused]] const bool randomizeClockSet = (SetRandomizeClock(RandomizeClock), true);
 
 std::int64_t FloorDay(std::int64_t ms) { return (ms >= 0 ? ms : ms - kMsPerDay + 1) / kMsPerDay; }
 

@@ -196,11 +196,11 @@ void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16
   }
 }
 
-void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color) {
+void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color, bool fill) {
   SetColor(color);
   SetFillStyle(SolidFill, color);
   DrawStarOutline(x, y, r1, r2, color);
-  FloodFill(x, y, color);
+  if (fill) FloodFill(x, y, color);
 }
 
 }  // namespace vt

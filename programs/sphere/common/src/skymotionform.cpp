@@ -228,9 +228,15 @@ void ActOnField(const SkyMotionFormConfig& config, const FormRow& row, SkyMotion
       if (config.declinationFollowsLatitude) ForceDeclinationSign(v);
       break;
     case FormField::ObjectCount:
+    {
       Write("Numero de estrelas desejadas a representar   (1,4,8)      = ");
-      ReadNumbers({&v.SkyObjectCount});
+      long count = v.SkyObjectCount;
+      ReadNumbers({&count});
+      const auto& allowed = config.objectCounts;
+      if (allowed.empty() || std::find(allowed.begin(), allowed.end(), count) != allowed.end())
+        v.SkyObjectCount = count;
       break;
+    }
     case FormField::Speed:
       AskSpeed(config, v);
       break;

@@ -204,7 +204,7 @@ void DrawSunSphereScene(const SunSceneVariant& variant, SkyMotionValues& v, SunS
   ShowCaptionWait({3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"});
 
   // 4, 5. The insets: the observer on the Earth, the Sun on the ecliptic.
-  if (v.Yes(showObserver)) DrawEarthObserver(40, 60, 35, v.SiteLatitude);
+  if (v.Yes(showObserver)) DrawEarthObserver(40, variant.earthInsetY, 35, v.SiteLatitude);
   if (v.Yes(showSunOnEcliptic)) {
     DrawDateBox();
     DrawEclipticSphere(570, 80, 60, 10, 20);

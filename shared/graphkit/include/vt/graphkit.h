@@ -63,8 +63,10 @@ void SetDrawColors(std::int16_t color, std::int16_t fillColor);
 // about size pixels tall.
 void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16_t color);
 // A filled ten-vertex star centred on (x, y): vertices at odd multiples of 36
-// degrees at radius r1, at even multiples at r2.
-void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color);
+// degrees at radius r1, at even multiples at r2. With fill false only the
+// outline is drawn.
+void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
+              bool fill = true);
 // The outline of that star alone, in color (the drawing colour is left color;
 // the fill style is not touched): for a star that the screen edge cuts, whose
 // flood fill would leak out of the broken outline.

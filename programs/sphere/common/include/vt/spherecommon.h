@@ -162,6 +162,10 @@ struct SkyMotionFormConfig {
   bool sixByteSpeed = true;
   SunAtGo sun = SunAtGo::FixedYear;
 
+  // The counts the star-count key takes; another count typed is refused and
+  // the count stays as it was (empty: any count).
+  std::vector<long> objectCounts;
+
   // A key of the program's own; returns true when it acted on the key.
   std::function<bool(char key, SkyMotionValues& values)> extraKey;
 };
@@ -293,6 +297,8 @@ struct SunSceneVariant {
   bool centreAtHalfHeight = false;  // sphere centre y = ScreenMaxY div 2 (else two thirds down)
   int radius = 250;
 
+  int earthInsetY = 60;  // the observer-on-the-Earth inset is centred at (40, earthInsetY)
+
   int observerSize = 50;
   ObserverPlace observerPlace = ObserverPlace::Centre;
   Caption observerCaption{1, 15, "Pessoa pesquisando a sombra do gnonom"};
@@ -335,6 +341,11 @@ void DrawSceneMeridian(const SunSceneVariant& variant, const SkyMotionValues& va
 // Sun's path and its animation, the redraw over the animation and the closing
 // caption "Tecle C para recomecar"; then the graphics are closed.
 void DrawSunSphereScene(const SunSceneVariant& variant, SkyMotionValues& values, SunScene& scene);
+
+// The scene's celestial equator (red, thick) and local meridian (thick only
+// when the sky is not shown), as the scene draws them and draws them again.
+void DrawSceneEquator(const SkyMotionValues& values, const SunScene& scene);
+void DrawSceneMeridian(const SunSceneVariant& variant, const SkyMotionValues& values, const SunScene& scene);
 
 // ---------------------------------------------------------------------------
 // The Sun on a small sphere's circle (the ecliptic insets, SunYear's figures)
