@@ -1,0 +1,298 @@
+// Seasons: why there are seasons. The celestial sphere with the equator as a
+// filled plane and the ecliptic tilted against it, the Earth to the right, and
+// the Sun once around the ecliptic; at each step the Sun's height against the
+// Earth's equator shows in two bundles of rays, and at the solstices and
+// equinoxes captions name the seasons that begin. Computed in the 6-byte real
+// and timed by the speed level alone.
+#include "vt/crt.h"
+#include "vt/graph.h"
+#include "vt/graphkit.h"
+#include "vt/real48.h"
+#include "vt/runtime.h"
+#include "vt/textkit.h"
+#include "vt/tilted.h"
+
+namespace {
+
+using namespace vt;
+using namespace vt::tilted;
+
+constexpr Extended kPi = 3.14159265358979323846264338327950288L;
+
+// The text screen's values.
+Real48 SpeedLevel;  // the speed as typed, then 5 / speed in the same variable
+int PointDelay = 0;  // ms after each point of a circle
+int StepDelay = 0;   // ms after each step of the Sun
+char SceneKey = 0;
+
+// The scene's values, set afresh at every scene start.
+Real48 DegToRad;
+Real48 EclipticTilt;
+Real48 SunCircleLatitude;
+Real48 AspectFactor;
+EdgeTable EquatorEdgeTable;
+CircleVariant Circles{.arithmetic = CircleArithmetic::Real48, .pointDelay = true, .edgeTable = &EquatorEdgeTable};
+int& CircleCentreX = Circles.centreX;
+int& CircleCentreY = Circles.centreY;
+int SkyRadius = 0;
+int SunPathRadius = 0;
+Real48 EquatorViewFactor, EclipticViewFactor, SunViewFactor;
+ImageBuffer EarthImage;
+char EquinoxFlag = ' ';
+
+// The Earth picture: its centre, radius, and the Sun's distance and radius.
+constexpr int kEarthX = 350, kEarthY = 350, kEarthR = 50, kSunDistance = 250, kSunR = 12;
+// Where the seasons of each hemisphere are written.
+constexpr int kLabelX = 225, kNorthLabelY = 320, kSouthLabelY = 370;
+
+bool SpeedAccepted(Real48 speed) { return speed >= Real48(1) && speed <= Real48(9); }
+
+// The Earth disc with its equator, axis and labels; the clean picture is kept
+// for each drawing of the rays.
+void DrawSeasonsEarth(int x, int y, int r, int d) {
+  SetFillStyle(SolidFill, 9);
+  SetColor(9);
+  Sector(x, y, 0, 360, r + 2, r + 2);
+  EarthImage.assign(ImageSize(x - r, y - r - 30, x + d + 20, y + r + 30), 0);
+  SetColor(14);
+  Line(x - r, y, x + r, y);
+  Line(x + d - 20, y, x + d + 20, y);
+  Line(x, y - r, x, y + r);
+  OutTextXY(x - 20, y - r - 33, "Terra");
+  OutTextXY(x - 6, y - r - 13, "PN");
+  OutTextXY(x - 6, y + r + 10, "PS");
+  SetColor(0);
+  OutTextXY(x - 21, y - 4, "Equador");
+  GetImage(x - r, y - r - 30, x + d + 20, y + r + 30, EarthImage);
+}
+
+// The Earth picture with the Sun at height t (degrees) beside it and the two
+// wedges of rays: light red on the hemisphere that faces the Sun, white on
+// the other.
+void DrawSeasonRays(int x, int y, int r, int d, int s, Real48 t) {
+  PutImage(x - r, y - r - 30, EarthImage, CopyPut);
+  SetFillStyle(SolidFill, 14);
+  SetColor(14);
+  const int sx = x + d;
+  const int sy = y - static_cast<int>(Round(Real48(5 * s) * t / Real48(23.5)));
+  Sector(sx, sy, 0, 360, s, s);
+  SetColor(0);
+  OutTextXY(sx - 10, sy - 4, "Sol");
+  SetColor(8);
+  Circle(x, y, r + 3);
+  Circle(sx, sy, s + 1);
+  Line(x, y - r - 3, sx, sy - s - 1);
+  Line(x + r + 3, y, sx, sy);
+  Line(x, y + r + 3, sx, sy + s + 1);
+  const int half = static_cast<int>(Round(Real48(r) / Real48(2)));
+  const bool northLit = sy <= y;
+  SetFillStyle(WideDotFill, northLit ? 12 : 15);
+  FloodFill(x + r, y - half, 8);
+  SetFillStyle(WideDotFill, northLit ? 15 : 12);
+  FloodFill(x + r, y + half, 8);
+  Delay(static_cast<unsigned>(StepDelay));
+}
+
+void Rays(Real48 t) { DrawSeasonRays(kEarthX, kEarthY, kEarthR, kSunDistance, kSunR, t); }
+
+// A season label written, or erased by writing the same text in colour 0.
+void Label(int color, int y, const String& text) {
+  SetColor(color);
+  OutTextXY(kLabelX, y, text);
+}
+
+void NearHalfStart() {
+  ShowMessageBarWait(462, 15, 0, "Imagine o Sol na sua posicao mais ao sul do equador da Terra");
+  Rays(-24);
+  ShowMessageBarWait(462, 14, 0, "Note que incide mais calor no hemisferio Sul do que no Norte ");
+  ShowMessageBarWait(462, 4, 15, "(Tem mais pontinhos vermelhos chegando no hemisferio Sul do que...");
+  ShowMessageBarWait(462, 15, 4, "... pontinhos brancos chegando no hemisferio Norte.)");
+  ShowMessageBarWait(462, 4, 14, "E o inicio do Verao do hemisferio Sul e do Inverno no Norte");
+  Label(1, kNorthLabelY, "Inverno");
+  Label(4, kSouthLabelY, "Veräo"_cp);
+  ShowMessageBar(447, 7, 0, "Conforme o Sol vai indo para o equador, os dois hemisferios");
+  ShowMessageBar(462, 7, 0, "vao igualando as quantidades de calor recebidas");
+}
+
+void MarchEquinox(Real48 t) {
+  Rays(t);
+  Label(0, kNorthLabelY, "Inverno");
+  Label(0, kSouthLabelY, "Veräo"_cp);
+  Label(2, kNorthLabelY, "Primavera");
+  Label(14, kSouthLabelY, "Outono");
+  ShowMessageBar(447, 14, 0, "Sol no equador: os dois hemisferios recebem o mesmo tanto de calor:");
+  ShowMessageBarWait(462, 14, 0, "Comeca o Outono no hemisferio Sul e a Primavera no Norte.");
+  ShowMessageBar(447, 7, 0, "Conforme o Sol vai indo para o Norte, o hemisferio Norte comeca a");
+  ShowMessageBar(462, 7, 0, "receber mais calor que o hemisferio Sul.");
+}
+
+void JuneSolstice() {
+  Rays(24);
+  Label(0, kNorthLabelY, "Primavera");
+  Label(0, kSouthLabelY, "Outono");
+  Label(4, kNorthLabelY, "Verao");
+  Label(1, kSouthLabelY, "Inverno");
+  ShowMessageBar(447, 4, 15, "Nesta posicao, o hemisferio Norte esta recebendo o maximo de calor:");
+  ShowMessageBarWait(462, 4, 15, "comeca o Verao no hemisferio Norte e o Inverno no Sul.");
+  ShowMessageBar(447, 0, 0, " ");
+}
+
+void SeptemberEquinox() {
+  Label(0, kNorthLabelY, "Verao");
+  Label(0, kSouthLabelY, "Inverno");
+  Label(14, kNorthLabelY, "Outono");
+  Label(2, kSouthLabelY, "Primavera");
+  ShowMessageBar(447, 14, 0, "Sol no equador: os dois hemisferios recebem o mesmo tanto de calor:");
+  ShowMessageBarWait(462, 14, 0, "Comeca a Primavera no hemisferio Sul e o Outono no Norte.");
+  ShowMessageBar(447, 7, 0, "Conforme o Sol vai indo para o Sul, o hemisferio Sul comeca a");
+  ShowMessageBar(462, 7, 0, "receber mais calor que o hemisferio Norte.");
+}
+
+void FarHalfStart() {
+  Rays(24);
+  ShowMessageBar(447, 7, 0, "Conforme o Sol vai indo para o equador, os dois hemisferios");
+  ShowMessageBar(462, 7, 0, "vao igualando as quantidades de calor recebidas");
+}
+
+void DecemberSolstice() {
+  Rays(-24);
+  Label(0, kNorthLabelY, "Outono");
+  Label(0, kSouthLabelY, "Primavera");
+  Label(1, kNorthLabelY, "Inverno");
+  Label(4, kSouthLabelY, "Verao");
+  ShowMessageBar(447, 4, 15, "Nesta posicao, o hemisferio Sul esta recebendo o maximo de calor:");
+  ShowMessageBarWait(462, 4, 15, "comeca o Verao no hemisferio Sul e o Inverno no Norte.");
+  ShowMessageBar(447, 0, 0, " ");
+}
+
+// The Sun along the near half ("F", December to June) or the far half ("T",
+// June to December) of the ecliptic, four cross positions a step, with the
+// half's captions at its solstices and its equinox.
+void MoveSunOnEcliptic(Real48 radius, Real48 tilt, Real48 circleLatitude, Real48 viewFactor, int /*color*/,
+                       char halfMode) {
+  SetColor(14);
+  SetFillStyle(SolidFill, 14);
+  const ProjectedCircle circle(Circles, radius, tilt, circleLatitude, viewFactor);
+  const long n = circle.N();
+  EquinoxFlag = ' ';
+  ImageBuffer sunImage(ImageSize(0, 0, 10, 10));
+  const Half half = halfMode == 'F' ? Half::Near : Half::Far;
+  for (long i = -n; i <= n; i += 4) {
+    const Point p = SunPosition(circle, half, i);
+    DrawSunAt(Circles, half, p, sunImage);
+    if (PollPauseKey(PauseMode::Standard, SceneKey)) break;  // "F": the rest of this half is skipped
+    const bool crossing = IsEquatorCrossing(Circles, half, p);
+    const Real48 t = half == Half::Near ? Real48(Round(Real48(23.5) * Real48(i) / Real48(n)))
+                                        : Real48(Round(Real48(-23.5) * Real48(i) / Real48(n)));
+    if (half == Half::Near) {
+      if (i == -n) NearHalfStart();
+      if (crossing && EquinoxFlag != 'P') {
+        EquinoxFlag = 'P';
+        MarchEquinox(t);
+      }
+      if (i == n) JuneSolstice();
+    } else {
+      if (crossing && EquinoxFlag != 'O') {
+        EquinoxFlag = 'O';
+        SeptemberEquinox();
+      }
+      if (i == -n) FarHalfStart();
+      if (i == n) DecemberSolstice();
+    }
+    if (i != n && !crossing) {
+      Rays(t);
+      RestoreSunSquare(p, sunImage);
+    }
+    SetColor(14);
+    SetFillStyle(SolidFill, 14);
+  }
+}
+
+void Scene() {
+  DegToRad = Real48(kPi) / Real48(180);
+  EclipticTilt = Real48(67.0);
+  SunCircleLatitude = Real48(0.0);
+  InitGraphics();
+  DrawTitleFrame(1, HorizDir, 5, 9, "Estaçöes do Ano"_cp);
+  std::uint16_t xasp = 0, yasp = 0;
+  GetAspectRatio(xasp, yasp);
+  AspectFactor = Real48(static_cast<int>(xasp)) / Real48(static_cast<int>(yasp));
+  CircleCentreX = 150;
+  CircleCentreY = 180;
+  Circles.pointDelayMs = static_cast<unsigned>(PointDelay);
+  SkyRadius = 100;
+  SunPathRadius = SkyRadius - 2;
+  EquatorViewFactor = EclipticViewFactor = SunViewFactor = Real48(0.96);
+
+  ShowMessageBarWait(462, 3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar");
+  PlaneSphere sky;
+  sky.radius = SkyRadius;
+  sky.viewFactor = EquatorViewFactor;
+  sky.aspect = AspectFactor;
+  sky.globe = [] { DrawSmallGlobe(CircleCentreX, CircleCentreY, 10); };
+  DrawSphereWithPlane(Circles, sky);
+  ShowMessageBarWait(462, 9, 15, "Admita a esfera e o equador celestes");
+
+  DrawCircleThickNear(Circles, SkyRadius, EclipticTilt, 0, EclipticViewFactor, 4);
+  DrawEclipticPoles(Circles, SkyRadius, EclipticTilt, AspectFactor);
+  ShowMessageBarWait(462, 4, 15, "Admita que a elipse vermelha represente a trajetoria anual do Sol");
+
+  DrawSeasonsEarth(kEarthX, kEarthY, kEarthR, kSunDistance);
+  ShowMessageBarWait(462, 9, 15, "Admita que o circulo azul represente a Terra");
+
+  MoveSunOnEcliptic(SunPathRadius, EclipticTilt, SunCircleLatitude, SunViewFactor, 14, 'F');
+  MoveSunOnEcliptic(SunPathRadius, EclipticTilt, SunCircleLatitude, SunViewFactor, 14, 'T');
+
+  ShowMessageBar(462, 3, 0, "[R]ecomecar ou [F]inalizar esse programa ?");
+  SceneKey = UpCase(ReadKey());
+  CloseGraph();
+  EarthImage.clear();
+  if (SceneKey == 'F') {
+    ShowFarewell();
+    Halt(0);
+  }
+}
+
+void Help() {
+  ClrScr();
+  WriteLn("As imagens na tela sao mostradas conforme seriam vistas por um");
+  WriteLn("   observador hipotetico, fora da esfera celeste, e colocado a");
+  WriteLn("   a um angulo H da direcao Gama e a um angulo V acima do plano");
+  WriteLn("   do Equador.");
+  WriteLn();
+  Write("[C]ontinuar = ");
+  (void)ReadKey();
+}
+
+}  // namespace
+
+int main() {
+  const String stars(37, '*');
+  ShowTitleScreen(TitleParamsFor("Seasons"),
+                  TitleLinesAt({{2, stars}, {4, "M O T I V O   D A S   E S T A Ç Ö E S"_cp}, {6, "D O   A N O"}, {8, stars}}));
+  for (;;) {
+    ClrScr();
+    WriteLn("EXPLICAÇÄO DO MOTIVO DAS ESTAÇÖES DO ANO"_cp);
+    WriteLn();
+    WriteLn();
+    WriteLn();
+    Write("Movimentacao das imagens: Lenta 1 2 3 4 5 6 7 8 9 Rapida = ");
+    ReadNumber(SpeedLevel);
+    // A speed outside 1..9 would divide by zero or give negative or endless
+    // waits: the question is asked again.
+    if (!SpeedAccepted(SpeedLevel)) continue;
+    SpeedLevel = Real48(5) / SpeedLevel;  // the delay scale, kept in the same variable
+    PointDelay = static_cast<int>(Round(Real48(5) * SpeedLevel));
+    StepDelay = static_cast<int>(Round(Real48(100) * SpeedLevel));
+    WriteLn();
+    TextBackground(12);
+    Write("[=]Continuar    [?]Informacoes   [/]Fim = ");
+    SceneKey = UpCase(ReadKey());
+    if (SceneKey == '/') {
+      ShowFarewell();
+      Halt(0);
+    }
+    if (SceneKey == '?') Help();
+    else Scene();
+  }
+}
