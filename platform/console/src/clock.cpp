@@ -157,4 +157,8 @@ void SetTime(long hour, long minute, long second, long hundredths) {
 
 std::int64_t ClockMillis() { return backend::Millis(); }
 
+namespace crt {
+std::uint32_t RandomizeSeed() { return static_cast<std::uint32_t>(NowCivil()); }
+}  // namespace crt
+
 }  // namespace vt

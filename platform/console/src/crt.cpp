@@ -7,6 +7,7 @@
 
 #include "crt_internal.h"
 #include "vt/backend.h"
+#include "vt/numbers.h"
 #include "vt/screen.h"
 
 namespace vt {
@@ -211,6 +212,10 @@ bool KeyPressed() { return backend::KeyPressed(); }
 char ReadKey() { return static_cast<char>(backend::ReadKey()); }
 
 void Delay(unsigned ms) { backend::Delay(ms & 0xFFFFu); }
+
+// Randomize reads the suite's clock, so that a headless run, on its virtual
+// clock, draws the same numbers every time.
+const bool kRandomizeFromSuiteClock = (SetRandomizeClock(crt::RandomizeSeed), true);
 
 namespace crt {
 

@@ -21,12 +21,12 @@ std::ostream& operator<<(std::ostream& os, const Bar& bar);
 
 // Reads the caption bar whose top row is y (the default font's text at y + 4).
 Bar ReadBar(const GraphShot& shot, int y = 462);
-// The captions of a run: the bar of every graphics screen saved at a key
-// wait, in order; waits without a caption are left out.
-std::vector<Bar> Captions(const RunResult& run);
+// The captions of a run: the bar (whose top row is y) of every graphics
+// screen saved at a key wait, in order; waits without a caption are left out.
+std::vector<Bar> Captions(const RunResult& run, int y = 462);
 // The graphics screen saved at the wait for the caption with this text (the
-// n-th such wait); nullptr when there is none.
-const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n = 1);
+// n-th such wait) in the bar at row y; nullptr when there is none.
+const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n = 1, int y = 462);
 
 // Every delay of the run, in ms, in order (the backend's trace).
 std::vector<unsigned> Delays(const RunResult& run);
