@@ -3,8 +3,8 @@
 // turns against the ecliptic, the cone that the Earth's axis describes about
 // the pole of the ecliptic, and the small irregular deviations of nutation.
 #include <cmath>
-#include <cstdlib>
 
+#include "axiswobcone.h"
 #include "vt/crt.h"
 #include "vt/graph.h"
 #include "vt/graphkit.h"
@@ -27,18 +27,12 @@ Real48 EquatorViewFactor, EclipticViewFactor, SunViewFactor;
 ImageBuffer SceneImage;
 char SceneKey = 0;
 
-// The two circle routines: 80-bit arithmetic with 6-byte intermediates, no
-// waits, far halves kept off light green and white; the first about the sky's
-// centre, the second about the Earth of scenes 3 and 4.
+// The first circle routine, about the sky's centre: 80-bit arithmetic with
+// 6-byte intermediates, no waits, far halves kept off light green and white.
 const CircleVariant kSkyCircles{.arithmetic = CircleArithmetic::Extended, .centreX = 320, .centreY = 240,
                                 .skipWhite = true};
-const CircleVariant kEarthCircles{.arithmetic = CircleArithmetic::Extended, .centreX = 320, .centreY = 300,
-                                  .skipWhite = true};
 
 unsigned Scaled(int ms) { return static_cast<unsigned>(Round(ms * DelayFactor)); }
-
-// Degrees to radians through the 6-byte pi / 180.
-Extended Radians(Extended degrees) { return degrees * DegToRad.ToExtended(); }
 
 void SaveScene(int x1, int y1, int x2, int y2) {
   SceneImage.assign(ImageSize(x1, y1, x2, y2), 0);
@@ -185,60 +179,12 @@ void EquatorTurning() {
   (void)ReadKey();
 }
 
-// The pole of the ecliptic, the circle the celestial pole follows, the Earth
-// and the ecliptic plane: the frame of scenes 3 and 4.
-void DrawPrecessionFrame() {
-  SetFillStyle(SolidFill, 4);
-  SetColor(4);
-  Sector(320, 80, 0, 360, 2, 2);
-  OutTextXY(328, 76, "PNE");
-  for (int j = 0; j <= 360; ++j) {
-    const Extended a = Radians(j);
-    const int x = static_cast<int>(Round(100 * std::cos(a))) + 320;
-    const int y = 80 - static_cast<int>(Round(25 * std::sin(a)));
-    if (j < 180) PutPixel(x, y, 4);  // the far half thin
-    else Sector(x, y, 0, 360, 1, 1);  // the near half in heavier dots
-  }
-  SetColor(2);
-  Ellipse(320, 300, 0, 360, 40, 40);
-  SetColor(9);
-  Ellipse(320, 300, 180, 360, 40, 15);
-  SetColor(2);
-  OutTextXY(300, 300, "Terra");
-  SetColor(9);
-  Line(450, 270, 348, 270);
-  Line(230, 270, 292, 270);
-  Line(230, 270, 190, 330);
-  SetLineStyle(SolidLn, 0, ThickWidth);
-  Line(190, 330, 410, 330);
-  Line(410, 330, 450, 270);
-  SetLineStyle(SolidLn, 0, NormWidth);
-  OutTextXY(150, 335, "Plano da ecliptica");
-}
-
-struct Poles {
-  int px, py;  // the celestial pole
-  int qx, qy;  // the Earth's pole
-};
-Poles PolesAt(Extended degrees, int r1 = 0, int r2 = 0) {
-  const Extended a = Radians(degrees);
-  return {static_cast<int>(Round(100 * std::cos(a) + r1)) + 320,
-          80 - static_cast<int>(Round(25 * std::sin(a) + r2)),
-          static_cast<int>(Round(25 * std::cos(a))) + 320, 270 - static_cast<int>(Round(8 * std::sin(a)))};
-}
-
-void Axis(const Poles& p) {
-  SetColor(8);
-  Line(p.qx, p.qy, p.px, p.py);
-  OutTextXY(p.qx, p.qy + 5, "PN");
-}
-
 void Precession() {
   DegToRad = Real48(kPi / 180);
   ClearDevice();
   SetBkColor(11);
   DrawTitleFrame(1, HorizDir, 4, 4, "Movimento de Precessao da Terra");
-  DrawPrecessionFrame();
+  axiswob::DrawPrecessionFrame(DegToRad);
   SetFillStyle(SolidFill, 5);
   SetColor(15);
   Bar(48, 395, 580, 430);
@@ -247,17 +193,7 @@ void Precession() {
   SaveScene(180, 50, 460, 350);
   // One turn of the axis, 2 degrees a frame; the Earth's equator turns with it.
   for (int j = 0; j <= 180; ++j) {
-    PutImage(180, 50, SceneImage, CopyPut);
-    Axis(PolesAt(-2 * j));
-    Real48 tilt, factor;
-    if (j <= 90) {
-      tilt = -(67 + 46.0L * j / 90);
-      factor = std::abs(j - 45) * 0.26L / 45 + 0.7L;
-    } else {
-      tilt = -(67 + 46.0L * (180 - j) / 90);
-      factor = Real48(0.99);
-    }
-    DrawProjectedCircle(kEarthCircles, 40, tilt, 0, factor, 4, 'F');
+    axiswob::DrawConeFrame(DegToRad, j, SceneImage);
     Delay(Scaled(50));
     if (PollPauseKey(PauseMode::SingleKey, SceneKey)) break;
   }
@@ -278,7 +214,7 @@ void Nutation() {
   ClearDevice();
   SetBkColor(15);
   DrawTitleFrame(1, HorizDir, 4, 4, "Movimento de Precessao + Nutacao");
-  DrawPrecessionFrame();
+  axiswob::DrawPrecessionFrame(DegToRad);
   SaveScene(170, 50, 460, 350);
   SetFillStyle(SolidFill, 9);
   SetColor(14);
@@ -289,12 +225,12 @@ void Nutation() {
     PutImage(170, 50, SceneImage, CopyPut);
     const int r1 = Offset();
     const int r2 = Offset();
-    const Poles p = PolesAt(-5 * j, r1, r2);
+    const axiswob::Poles p = axiswob::PolesAt(DegToRad, -5 * j, r1, r2);
     SetFillStyle(SolidFill, 1);
     SetColor(1);
     Sector(p.px, p.py, 0, 360, 2, 2);
     GetImage(170, 50, 460, 350, SceneImage);  // the dots stay from frame to frame
-    Axis(p);
+    axiswob::DrawAxis(p);
     Delay(Scaled(200));
     const bool stop = PollPauseKey(PauseMode::SingleKey, SceneKey);
     if (j == 0) {

@@ -4,6 +4,7 @@
 // Earth's equator shows in two bundles of rays, and at the solstices and
 // equinoxes captions name the seasons that begin. Computed in the 6-byte real
 // and timed by the speed level alone.
+#include "seasonsearth.h"
 #include "vt/crt.h"
 #include "vt/graph.h"
 #include "vt/graphkit.h"
@@ -47,53 +48,9 @@ constexpr int kLabelX = 225, kNorthLabelY = 320, kSouthLabelY = 370;
 
 bool SpeedAccepted(Real48 speed) { return speed >= Real48(1) && speed <= Real48(9); }
 
-// The Earth disc with its equator, axis and labels; the clean picture is kept
-// for each drawing of the rays.
-void DrawSeasonsEarth(int x, int y, int r, int d) {
-  SetFillStyle(SolidFill, 9);
-  SetColor(9);
-  Sector(x, y, 0, 360, r + 2, r + 2);
-  EarthImage.assign(ImageSize(x - r, y - r - 30, x + d + 20, y + r + 30), 0);
-  SetColor(14);
-  Line(x - r, y, x + r, y);
-  Line(x + d - 20, y, x + d + 20, y);
-  Line(x, y - r, x, y + r);
-  OutTextXY(x - 20, y - r - 33, "Terra");
-  OutTextXY(x - 6, y - r - 13, "PN");
-  OutTextXY(x - 6, y + r + 10, "PS");
-  SetColor(0);
-  OutTextXY(x - 21, y - 4, "Equador");
-  GetImage(x - r, y - r - 30, x + d + 20, y + r + 30, EarthImage);
+void Rays(Real48 t) {
+  seasons::DrawSeasonRays(kEarthX, kEarthY, kEarthR, kSunDistance, kSunR, t, EarthImage, static_cast<unsigned>(StepDelay));
 }
-
-// The Earth picture with the Sun at height t (degrees) beside it and the two
-// wedges of rays: light red on the hemisphere that faces the Sun, white on
-// the other.
-void DrawSeasonRays(int x, int y, int r, int d, int s, Real48 t) {
-  PutImage(x - r, y - r - 30, EarthImage, CopyPut);
-  SetFillStyle(SolidFill, 14);
-  SetColor(14);
-  const int sx = x + d;
-  const int sy = y - static_cast<int>(Round(Real48(5 * s) * t / Real48(23.5)));
-  Sector(sx, sy, 0, 360, s, s);
-  SetColor(0);
-  OutTextXY(sx - 10, sy - 4, "Sol");
-  SetColor(8);
-  Circle(x, y, r + 3);
-  Circle(sx, sy, s + 1);
-  Line(x, y - r - 3, sx, sy - s - 1);
-  Line(x + r + 3, y, sx, sy);
-  Line(x, y + r + 3, sx, sy + s + 1);
-  const int half = static_cast<int>(Round(Real48(r) / Real48(2)));
-  const bool northLit = sy <= y;
-  SetFillStyle(WideDotFill, northLit ? 12 : 15);
-  FloodFill(x + r, y - half, 8);
-  SetFillStyle(WideDotFill, northLit ? 15 : 12);
-  FloodFill(x + r, y + half, 8);
-  Delay(static_cast<unsigned>(StepDelay));
-}
-
-void Rays(Real48 t) { DrawSeasonRays(kEarthX, kEarthY, kEarthR, kSunDistance, kSunR, t); }
 
 // A season label written, or erased by writing the same text in colour 0.
 void Label(int color, int y, const String& text) {
@@ -237,7 +194,7 @@ void Scene() {
   DrawEclipticPoles(Circles, SkyRadius, EclipticTilt, AspectFactor);
   ShowMessageBarWait(462, 4, 15, "Admita que a elipse vermelha represente a trajetoria anual do Sol");
 
-  DrawSeasonsEarth(kEarthX, kEarthY, kEarthR, kSunDistance);
+  seasons::DrawSeasonsEarth(kEarthX, kEarthY, kEarthR, kSunDistance, EarthImage);
   ShowMessageBarWait(462, 9, 15, "Admita que o circulo azul represente a Terra");
 
   MoveSunOnEcliptic(SunPathRadius, EclipticTilt, SunCircleLatitude, SunViewFactor, 14, 'F');
