@@ -6,9 +6,9 @@
 // with a short explanation, and a wedge below the horizon grows with the Sun
 // through the phase; stars vanish in the morning, the faintest first, and come
 // back in the evening. Day and night cycle until the user stops them.
-#include <cmath>
 #include <initializer_list>
 
+#include "duskfigures.h"
 #include "vt/crt.h"
 #include "vt/graph.h"
 #include "vt/graphkit.h"
@@ -21,39 +21,29 @@ namespace {
 
 using namespace vt;
 
-constexpr Extended kPi = 3.14159265358979323846264338327950288L;
-
 long SpeedLevel = 0;
 Real48 DelayScale;
 long BaseDelay = 0;
 unsigned TwilightStepDelay = 0, DayStepDelay = 0;
-const Real48 DegToRad(kPi / 180);
 
+// The Earth below the observer; the sky, the Sun's circle and the wedges
+// scale with its radius.
 int EarthCenterX = 0;
 constexpr int EarthCenterY = 300, EarthRadius = 50;
-constexpr int HorizonY = EarthCenterY - EarthRadius;
-constexpr int SkyRadius = 3 * EarthRadius;
-constexpr int SunPathRadius = SkyRadius + 3;
-constexpr int kSunRadius = SunPathRadius + 2;
+static_assert(dusk::HorizonY == EarthCenterY - EarthRadius && dusk::SkyRadius == 3 * EarthRadius &&
+              dusk::kWedgeRadius == 2 * EarthRadius);
+using dusk::DrawSkyStar;
+using dusk::DrawTwilightObserver;
+using dusk::HorizonY;
+using dusk::kSunRadius;
+using dusk::SkyRadius;
+using dusk::SunPathRadius;
 
 constexpr int kStars = 40;
 int TwilightStarX[101], TwilightStarY[101], TwilightStarClass[101];
 
 bool StopRequested = false;
 char PauseKey = 0;
-
-// The star of the sky: the ten-vertex star, its degree factor held in the
-// 6-byte real.
-void DrawSkyStar(int x, int y, int r1, int r2, int color) {
-  DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(r1),
-           static_cast<std::int16_t>(r2), static_cast<std::int16_t>(color), DegToRad.ToExtended());
-}
-
-// The observer, always green, with both arms up and no eye.
-void DrawTwilightObserver(int x, int y, int size) {
-  DrawObserver(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::uint16_t>(size), 2,
-               {.secondArm = true, .eye = false});
-}
 
 void DrawStarOfClass(int i, int color) {
   const int r1 = 4 - TwilightStarClass[i];
@@ -84,28 +74,9 @@ void Poll() {
   StopRequested = PollPauseKey(PauseMode::Standard, PauseKey);
 }
 
-struct Spot {
-  int x, y;
-};
-// The point at radius r in the direction a (degrees from the east end of the
-// horizon, counter-clockwise) as seen from the observer.
-Spot At(int r, int a) {
-  const Extended rad = a * DegToRad.ToExtended();
-  return {EarthCenterX + static_cast<int>(Round(r * std::cos(rad))),
-          HorizonY - static_cast<int>(Round(r * std::sin(rad)))};
-}
-
-void SunCircle(int a, int color) {
-  const Spot s = At(kSunRadius, a);
-  SetColor(color);
-  Circle(s.x, s.y, 2);
-}
-void SunDisc(int a, int color) {
-  const Spot s = At(kSunRadius, a);
-  SetColor(color);
-  SetFillStyle(SolidFill, color);
-  Sector(s.x, s.y, 0, 360, 2, 2);
-}
+dusk::Spot At(int r, int a) { return dusk::SkyPoint(EarthCenterX, r, a); }
+void SunCircle(int a, int color) { dusk::SunCircle(EarthCenterX, a, color); }
+void SunDisc(int a, int color) { dusk::SunDisc(EarthCenterX, a, color); }
 
 void Caption(int back, int text, const char* message) { ShowMessageBar(462, back, text, Utf8ToCp850(message)); }
 
@@ -118,18 +89,14 @@ void DrawHorizonAndSky() {
 // The limit's line from the observer, and the Sun left there (a disc at
 // sunrise and sunset).
 void LimitMark(int a) {
-  const Spot end = At(SunPathRadius, a);
+  const dusk::Spot end = At(SunPathRadius, a);
   SetColor(2);
   Line(EarthCenterX, HorizonY, end.x, end.y);
   if (a == 359 || a == 181) SunDisc(a, 14);
   else SunCircle(a, 14);
 }
 
-void Wedge(int from, int to, int color) {
-  SetColor(color);
-  SetFillStyle(SolidFill, color);
-  Sector(EarthCenterX, HorizonY, from, to, 2 * EarthRadius, 2 * EarthRadius);
-}
+void Wedge(int from, int to, int color) { dusk::Wedge(EarthCenterX, from, to, color); }
 
 // The sky in the colour of the new phase, the observer again, the lines of
 // the explanation; then a key.
@@ -157,7 +124,7 @@ bool PhaseRun(int a, int b, const char* label, int dx, int dy, int from, int col
   for (int angle = a; angle <= b; ++angle) {
     SunCircle(angle, 14);
     if (angle == a) {
-      const Spot s = At(kSunRadius, angle);
+      const dusk::Spot s = At(kSunRadius, angle);
       SetColor(14);
       OutTextXY(s.x + dx, s.y + dy, Utf8ToCp850(label));
     }
@@ -189,7 +156,7 @@ bool FreeRun(int a, int b, bool disc) {
 // Before dawn: the Sun with its name, the stop looked at before the wait.
 bool NightBeforeDawn() {
   for (int angle = 330; angle <= 341; ++angle) {
-    const Spot s = At(kSunRadius, angle);
+    const dusk::Spot s = At(kSunRadius, angle);
     SunCircle(angle, 14);
     OutTextXY(s.x + 9, s.y - 3, "Sol");
     Poll();
