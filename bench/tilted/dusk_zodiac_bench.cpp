@@ -7,9 +7,6 @@
 // 14 waits of 10 ms). The headless backend's delays take no real time, so
 // what is measured is the drawing alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
 
 #include "duskfigures.h"
 #include "vt/graph.h"
@@ -79,12 +76,3 @@ void BM_SignRingPrecessionStep(benchmark::State& state) {
 BENCHMARK(BM_SignRingPrecessionStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("VT_BACKEND", "headless", 1);
-  if (chdir(VT_BIN_DIR) != 0) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

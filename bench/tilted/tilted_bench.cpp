@@ -6,9 +6,6 @@
 // 50 ms). The headless backend's delays take no real time, so what is
 // measured is the drawing alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
 
 #include "axiswobcone.h"
 #include "seasonsearth.h"
@@ -31,10 +28,7 @@ const CircleVariant kSeasons{.arithmetic = CircleArithmetic::Real48, .centreX = 
 
 void BM_SeasonsSunStep(benchmark::State& state) {
   StartGraphics();
-  PlaneSphere sky;
-  sky.radius = 100;
-  sky.globe = [] { DrawSmallGlobe(150, 180, 10); };
-  DrawSphereWithPlane(kSeasons, sky);
+  DrawSphereWithPlane(kSeasons, {.radius = 100, .globeRadius = 10});
   DrawCircleThickNear(kSeasons, 100, 67, 0, Real48(0.96), 4);
   ImageBuffer earth;
   seasons::DrawSeasonsEarth(350, 350, 50, 250, earth);
@@ -79,12 +73,3 @@ void BM_AxisWobConeFrame(benchmark::State& state) {
 BENCHMARK(BM_AxisWobConeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("VT_BACKEND", "headless", 1);
-  if (chdir(VT_BIN_DIR) != 0) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

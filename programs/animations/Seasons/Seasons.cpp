@@ -52,10 +52,39 @@ void Rays(Real48 t) {
   seasons::DrawSeasonRays(kEarthX, kEarthY, kEarthR, kSunDistance, kSunR, t, EarthImage, static_cast<unsigned>(StepDelay));
 }
 
-// A season label written, or erased by writing the same text in colour 0.
-void Label(int color, int y, const String& text) {
-  SetColor(color);
-  OutTextXY(kLabelX, y, text);
+// The seasons that end, erased by writing the same texts in colour 0, and the
+// seasons that begin, in their colours.
+void ChangeSeasons(const String& endingNorth, const String& endingSouth, int northColor, const String& north,
+                   int southColor, const String& south) {
+  SetColor(0);
+  OutTextXY(kLabelX, kNorthLabelY, endingNorth);
+  OutTextXY(kLabelX, kSouthLabelY, endingSouth);
+  SetColor(northColor);
+  OutTextXY(kLabelX, kNorthLabelY, north);
+  SetColor(southColor);
+  OutTextXY(kLabelX, kSouthLabelY, south);
+}
+
+// Two-line captions: the upper bar stays, the lower one waits (or stays).
+void TwoLines(int back, int text, const char* upper, const char* lower, bool wait) {
+  ShowMessageBar(447, back, text, upper);
+  if (wait) ShowMessageBarWait(462, back, text, lower);
+  else ShowMessageBar(462, back, text, lower);
+}
+
+void TowardsTheEquator() {
+  TwoLines(7, 0, "Conforme o Sol vai indo para o equador, os dois hemisferios",
+           "vao igualando as quantidades de calor recebidas", false);
+}
+
+void Equinox(const char* begins, const char* towards, const char* warmer) {
+  TwoLines(14, 0, "Sol no equador: os dois hemisferios recebem o mesmo tanto de calor:", begins, true);
+  TwoLines(7, 0, towards, warmer, false);
+}
+
+void Solstice(const char* most, const char* begins) {
+  TwoLines(4, 15, most, begins, true);
+  ShowMessageBar(447, 0, 0, " ");  // the upper bar blanked
 }
 
 void NearHalfStart() {
@@ -65,61 +94,43 @@ void NearHalfStart() {
   ShowMessageBarWait(462, 4, 15, "(Tem mais pontinhos vermelhos chegando no hemisferio Sul do que...");
   ShowMessageBarWait(462, 15, 4, "... pontinhos brancos chegando no hemisferio Norte.)");
   ShowMessageBarWait(462, 4, 14, "E o inicio do Verao do hemisferio Sul e do Inverno no Norte");
-  Label(1, kNorthLabelY, "Inverno");
-  Label(4, kSouthLabelY, "Veräo"_cp);
-  ShowMessageBar(447, 7, 0, "Conforme o Sol vai indo para o equador, os dois hemisferios");
-  ShowMessageBar(462, 7, 0, "vao igualando as quantidades de calor recebidas");
+  SetColor(1);
+  OutTextXY(kLabelX, kNorthLabelY, "Inverno");
+  SetColor(4);
+  OutTextXY(kLabelX, kSouthLabelY, "Veräo"_cp);
+  TowardsTheEquator();
 }
 
 void MarchEquinox(Real48 t) {
   Rays(t);
-  Label(0, kNorthLabelY, "Inverno");
-  Label(0, kSouthLabelY, "Veräo"_cp);
-  Label(2, kNorthLabelY, "Primavera");
-  Label(14, kSouthLabelY, "Outono");
-  ShowMessageBar(447, 14, 0, "Sol no equador: os dois hemisferios recebem o mesmo tanto de calor:");
-  ShowMessageBarWait(462, 14, 0, "Comeca o Outono no hemisferio Sul e a Primavera no Norte.");
-  ShowMessageBar(447, 7, 0, "Conforme o Sol vai indo para o Norte, o hemisferio Norte comeca a");
-  ShowMessageBar(462, 7, 0, "receber mais calor que o hemisferio Sul.");
+  ChangeSeasons("Inverno", "Veräo"_cp, 2, "Primavera", 14, "Outono");
+  Equinox("Comeca o Outono no hemisferio Sul e a Primavera no Norte.",
+          "Conforme o Sol vai indo para o Norte, o hemisferio Norte comeca a", "receber mais calor que o hemisferio Sul.");
 }
 
 void JuneSolstice() {
   Rays(24);
-  Label(0, kNorthLabelY, "Primavera");
-  Label(0, kSouthLabelY, "Outono");
-  Label(4, kNorthLabelY, "Verao");
-  Label(1, kSouthLabelY, "Inverno");
-  ShowMessageBar(447, 4, 15, "Nesta posicao, o hemisferio Norte esta recebendo o maximo de calor:");
-  ShowMessageBarWait(462, 4, 15, "comeca o Verao no hemisferio Norte e o Inverno no Sul.");
-  ShowMessageBar(447, 0, 0, " ");
+  ChangeSeasons("Primavera", "Outono", 4, "Verao", 1, "Inverno");
+  Solstice("Nesta posicao, o hemisferio Norte esta recebendo o maximo de calor:",
+           "comeca o Verao no hemisferio Norte e o Inverno no Sul.");
 }
 
 void SeptemberEquinox() {
-  Label(0, kNorthLabelY, "Verao");
-  Label(0, kSouthLabelY, "Inverno");
-  Label(14, kNorthLabelY, "Outono");
-  Label(2, kSouthLabelY, "Primavera");
-  ShowMessageBar(447, 14, 0, "Sol no equador: os dois hemisferios recebem o mesmo tanto de calor:");
-  ShowMessageBarWait(462, 14, 0, "Comeca a Primavera no hemisferio Sul e o Outono no Norte.");
-  ShowMessageBar(447, 7, 0, "Conforme o Sol vai indo para o Sul, o hemisferio Sul comeca a");
-  ShowMessageBar(462, 7, 0, "receber mais calor que o hemisferio Norte.");
+  ChangeSeasons("Verao", "Inverno", 14, "Outono", 2, "Primavera");
+  Equinox("Comeca a Primavera no hemisferio Sul e o Outono no Norte.",
+          "Conforme o Sol vai indo para o Sul, o hemisferio Sul comeca a", "receber mais calor que o hemisferio Norte.");
 }
 
 void FarHalfStart() {
   Rays(24);
-  ShowMessageBar(447, 7, 0, "Conforme o Sol vai indo para o equador, os dois hemisferios");
-  ShowMessageBar(462, 7, 0, "vao igualando as quantidades de calor recebidas");
+  TowardsTheEquator();
 }
 
 void DecemberSolstice() {
   Rays(-24);
-  Label(0, kNorthLabelY, "Outono");
-  Label(0, kSouthLabelY, "Primavera");
-  Label(1, kNorthLabelY, "Inverno");
-  Label(4, kSouthLabelY, "Verao");
-  ShowMessageBar(447, 4, 15, "Nesta posicao, o hemisferio Sul esta recebendo o maximo de calor:");
-  ShowMessageBarWait(462, 4, 15, "comeca o Verao no hemisferio Sul e o Inverno no Norte.");
-  ShowMessageBar(447, 0, 0, " ");
+  ChangeSeasons("Outono", "Primavera", 1, "Inverno", 4, "Verao");
+  Solstice("Nesta posicao, o hemisferio Sul esta recebendo o maximo de calor:",
+           "comeca o Verao no hemisferio Sul e o Inverno no Norte.");
 }
 
 // The Sun along the near half ("F", December to June) or the far half ("T",
@@ -182,12 +193,8 @@ void Scene() {
   EquatorViewFactor = EclipticViewFactor = SunViewFactor = Real48(0.96);
 
   ShowMessageBarWait(462, 3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar");
-  PlaneSphere sky;
-  sky.radius = SkyRadius;
-  sky.viewFactor = EquatorViewFactor;
-  sky.aspect = AspectFactor;
-  sky.globe = [] { DrawSmallGlobe(CircleCentreX, CircleCentreY, 10); };
-  DrawSphereWithPlane(Circles, sky);
+  DrawSphereWithPlane(Circles, {.radius = SkyRadius, .viewFactor = EquatorViewFactor, .aspect = AspectFactor,
+                                .globeRadius = 10});
   ShowMessageBarWait(462, 9, 15, "Admita a esfera e o equador celestes");
 
   DrawCircleThickNear(Circles, SkyRadius, EclipticTilt, 0, EclipticViewFactor, 4);

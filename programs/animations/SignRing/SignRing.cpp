@@ -74,12 +74,8 @@ void WaitKey() { ZodiacKey = UpCase(ReadKey()); }
 void DrawSphereInset() {
   CircleCentreX = kInsetX;
   CircleCentreY = kInsetY;
-  PlaneSphere sky;
-  sky.radius = kInsetR;
-  sky.viewFactor = EquatorViewFactor;
-  sky.aspect = AspectRatio;
-  sky.globe = [] { DrawSmallGlobe(kInsetX, kInsetY, 8); };
-  DrawSphereWithPlane(Circles, sky);
+  DrawSphereWithPlane(Circles, {.radius = kInsetR, .viewFactor = EquatorViewFactor, .aspect = AspectRatio,
+                                .globeRadius = 8});
   DrawCircleThickNear(Circles, kInsetR, EclipticTilt, 0, EclipticViewFactor, 4);
   DrawNodeLine(Circles, kInsetR, EclipticTilt, 0, EclipticViewFactor, 4);
   DrawEclipticPoles(Circles, kInsetR, EclipticTilt, AspectRatio);

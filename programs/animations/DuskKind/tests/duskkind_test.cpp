@@ -15,11 +15,7 @@ namespace {
 
 using namespace vt::testkit;
 
-RunResult RunDusk(const std::string& keys) {
-  RunOptions o;
-  o.keys = keys;
-  return Run("DuskKind", o);
-}
+RunResult RunDusk(const std::string& keys) { return RunKeys("DuskKind", keys); }
 
 struct Spot {
   int x, y;

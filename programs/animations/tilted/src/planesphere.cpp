@@ -76,7 +76,8 @@ void DrawSphereWithPlane(const CircleVariant& variant, const PlaneSphere& sphere
   FloodFill(cx, skyY, 2);
   if (sphere.borderOffBeforeGlobe) borderOff();
 
-  run(sphere.globe);
+  if (sphere.globe) sphere.globe();
+  else if (sphere.globeRadius > 0) DrawSmallGlobe(cx, cy, sphere.globeRadius);
 
   SetFillStyle(SolidFill, 2);
   SetColor(2);

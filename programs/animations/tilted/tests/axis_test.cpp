@@ -18,14 +18,8 @@ namespace {
 using namespace vt::testkit;
 namespace tl = vt::tilted;
 
-RunResult RunProgram(const std::string& program, const std::string& keys) {
-  RunOptions o;
-  o.keys = keys;
-  return Run(program, o);
-}
-
 TEST(AxisWalk, NineCaptionsOnLightMagentaThenTheFarewell) {
-  const RunResult r = RunProgram("AxisWalk", std::string(9 + 2, ' '));
+  const RunResult r = RunKeys("AxisWalk", std::string(9 + 2, ' '));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<Bar> expected = {
       {10, 4, "Seja a Terra num determinado instante"},
@@ -49,7 +43,7 @@ TEST(AxisWalk, NineCaptionsOnLightMagentaThenTheFarewell) {
 // The moved globe's two ellipses lie on the blue globe and its rim: both
 // halves of both are drawn whole.
 TEST(AxisWalk, MovedGlobeEllipsesAreDrawnWhole) {
-  const RunResult r = RunProgram("AxisWalk", std::string(11, ' '));
+  const RunResult r = RunKeys("AxisWalk", std::string(11, ' '));
   const GraphShot* moved = ShotAtCaption(r, "...passando a ocupar uma nova posicao com relacao ao eixo fixo", 1, 440);
   ASSERT_NE(moved, nullptr);
   const tl::CircleVariant v{.arithmetic = tl::CircleArithmetic::Real48, .centreX = 480, .centreY = 240, .skipWhite = true};
@@ -83,7 +77,7 @@ std::vector<Bar> WobCaptions(const RunResult& r) {
 const std::string kAllWob(1 + 11 + 3 + 1 + 1 + 1, ' ');
 
 TEST(AxisWob, FourScenesWithTheirWaitsAndBackgrounds) {
-  const RunResult r = RunProgram("AxisWob", kAllWob);
+  const RunResult r = RunKeys("AxisWob", kAllWob);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<Bar> bars = WobCaptions(r);
   ASSERT_EQ(bars.size(), 16u);
@@ -117,7 +111,7 @@ TEST(AxisWob, FourScenesWithTheirWaitsAndBackgrounds) {
 }
 
 TEST(AxisWob, PicturesOfEachScene) {
-  const RunResult r = RunProgram("AxisWob", kAllWob);
+  const RunResult r = RunKeys("AxisWob", kAllWob);
   // Scene 1 at its end: the older vernal point and the moved one, dark grey.
   const GraphShot* hip = ShotAtCaption(r, "Estava descoberta a PRECESSAO!!!", 1, 450);
   ASSERT_NE(hip, nullptr);
@@ -130,7 +124,7 @@ TEST(AxisWob, PicturesOfEachScene) {
   EXPECT_EQ(equator.At(320, 260), 10);
   EXPECT_EQ(equator.At(320, 150), 11);
   EXPECT_EQ(equator.At(320, 240), 9);  // the Earth
-  for (const auto [x, y] : {std::pair{311, 282}, {298, 282}, {286, 281}, {275, 280}, {266, 279}})
+  for (const auto& [x, y] : {std::pair{311, 282}, {298, 282}, {286, 281}, {275, 280}, {266, 279}})
     EXPECT_EQ(equator.At(x, y), 5) << x;
   EXPECT_GT(CountIn(equator, 4, 170, 300, 470, 330), 50);  // the near half of the equator, thick
   // Scene 3 at its end: the axis at its start again, the closing text.
@@ -159,8 +153,8 @@ TEST(AxisWob, PicturesOfEachScene) {
 }
 
 TEST(AxisWob, NutationIsRepeatable) {
-  const RunResult a = RunProgram("AxisWob", kAllWob);
-  const RunResult b = RunProgram("AxisWob", kAllWob);
+  const RunResult a = RunKeys("AxisWob", kAllWob);
+  const RunResult b = RunKeys("AxisWob", kAllWob);
   ASSERT_EQ(a.shots.size(), b.shots.size());
   EXPECT_EQ(a.shots[16].graph.pixels, b.shots[16].graph.pixels);
 }
@@ -171,15 +165,15 @@ TEST(AxisWob, SingleKeyPause) {
   const std::string toCone(1 + 11 + 3, ' ');
   // Scene 3 starts 23 x 200 + 800 + 5 x 300 ms after the calibration...; a key
   // 1000 ms after the last key of scene 2 falls into the cone.
-  const RunResult other = RunProgram("AxisWob", toCone + "{+1000}x" + "   ");
+  const RunResult other = RunKeys("AxisWob", toCone + "{+1000}x" + "   ");
   ASSERT_EQ(other.exitCode, 0) << other.err;
   EXPECT_EQ(CountDelays(other, 50), 181);
-  const RunResult stop = RunProgram("AxisWob", toCone + "{+1000}F" + "   ");
+  const RunResult stop = RunKeys("AxisWob", toCone + "{+1000}F" + "   ");
   ASSERT_EQ(stop.exitCode, 0) << stop.err;
   EXPECT_EQ(CountDelays(stop, 50), 20);
   EXPECT_EQ(stop.shots[15].graph.At(50, 446), 5);  // the closing text still comes
   // "F" at the nutation's first step: the second panel is shown all the same.
-  const RunResult first = RunProgram("AxisWob", toCone + " " + "{+100}F" + "  ");
+  const RunResult first = RunKeys("AxisWob", toCone + " " + "{+100}F" + "  ");
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(CountDelays(first, 200), 23 + 1);
   EXPECT_EQ(first.shots[16].graph.At(50, 446), 9);

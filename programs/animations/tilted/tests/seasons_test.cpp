@@ -17,11 +17,7 @@ namespace {
 
 using namespace vt::testkit;
 
-RunResult RunSeasons(const std::string& keys) {
-  RunOptions o;
-  o.keys = keys;
-  return Run("Seasons", o);
-}
+RunResult RunSeasons(const std::string& keys) { return RunKeys("Seasons", keys); }
 
 // The Sun disc beside the Earth has radius 12 and a grey ring at 13 about sy.
 void ExpectSunBesideEarthAt(const GraphShot& shot, int sy) {

@@ -161,14 +161,15 @@ void DrawEclipticPoles(const CircleVariant& variant, int r, Real48 tiltDegrees, 
 // whose equator (or ecliptic) is a horizontal plane filled light green, the
 // sky above it light cyan, a globe at the centre and the plane's poles.
 struct PlaneSphere {
-  int radius = 0;                   // R
-  Real48 viewFactor = Real48(0.96); // of the plane
-  Real48 aspect = Real48(1);        // Xasp / Yasp
+  int radius = 0;                    // R
+  Real48 viewFactor = Real48(0.96);  // of the plane
+  Real48 aspect = Real48(1);         // Xasp / Yasp
+  int globeRadius = 0;               // the small globe at the centre (DrawSmallGlobe)
   String northLabel = "PN", southLabel = "PS";
-  // The globe at the centre (DrawSmallGlobe, or a program's own Earth).
-  std::function<void()> globe;
+  // A program's own globe in place of the small one.
+  std::function<void()> globe = nullptr;
   // Where a program adds its own steps (captions, a label).
-  std::function<void()> afterRim, afterBorder, afterPlaneFill;
+  std::function<void()> afterRim = nullptr, afterBorder = nullptr, afterPlaneFill = nullptr;
   // The green border that bounds the fills is removed right after the fills
   // (before the globe and the poles) instead of at the end.
   bool borderOffBeforeGlobe = false;
