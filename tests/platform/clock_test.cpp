@@ -1,6 +1,7 @@
 // The suite's clock: the virtual clock of headless runs, and the system clock
 // plus the user's offset kept in the state folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -127,6 +128,13 @@ TEST_F(UserClock, AnOffsetFileWithOtherTextIsIgnored) {
   }
   std::ofstream(vt::userclock::OffsetFile(), std::ios::trunc) << " -3600000\n";
   EXPECT_EQ(vt::userclock::ReadOffset(), -3600000);
+  // Nor is a named pipe or an endless device in its place; reading it never waits.
+  std::filesystem::remove(vt::userclock::OffsetFile());
+  ASSERT_EQ(::mkfifo(vt::userclock::OffsetFile().c_str(), 0600), 0);
+  EXPECT_EQ(vt::userclock::ReadOffset(), 0);
+  std::filesystem::remove(vt::userclock::OffsetFile());
+  std::filesystem::create_symlink("/dev/zero", vt::userclock::OffsetFile());
+  EXPECT_EQ(vt::userclock::ReadOffset(), 0);
 }
 
 TEST(UserClockDir, FollowsTheEnvironment) {

@@ -11,10 +11,12 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "vt/backend.h"
 #include "vt/civiltime.h"
+#include "vt/datafile.h"
 #include "vt/dos.h"
 #include "vt/userclock.h"
 
@@ -69,7 +71,9 @@ std::int64_t ReadOffset() {
   // The file holds one whole number of milliseconds. Anything else (other
   // text, or an offset of more than two centuries, which no date the clock
   // accepts can give) reads as no offset.
-  std::ifstream in(OffsetFile());
+  const auto text = ReadDataFile(OffsetFile(), 64);
+  if (!text) return 0;
+  std::istringstream in(*text);
   long long v = 0;
   if (!(in >> v)) return 0;
   in >> std::ws;

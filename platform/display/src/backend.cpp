@@ -2,6 +2,7 @@
 // script, virtual clock and snapshots, the hand-over to child programs and
 // the trace.
 #include "vt/backend.h"
+#include "vt/datafile.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -217,11 +218,9 @@ State& Ready() {
   if (s.haveHandoff && s.handoffHasScript) {
     script = s.handoffScript;
   } else if (const char* f = std::getenv("VT_KEYS_FILE"); f && *f) {
-    std::ifstream in(f, std::ios::binary);
-    if (!in) Fail(kBadScript, std::string("cannot read the key script file ") + f);
-    std::ostringstream text;
-    text << in.rdbuf();
-    script = text.str();
+    const auto text = ReadDataFile(f, std::size_t{64} << 20);
+    if (!text) Fail(kBadScript, std::string("cannot read the key script file ") + f);
+    script = *text;
   } else if (const char* k = std::getenv("VT_KEYS")) {
     script = k;
   }

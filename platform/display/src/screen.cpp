@@ -4,10 +4,12 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "vt/backend.h"
+#include "vt/datafile.h"
 #include "vt/runtime.h"
 
 namespace vt {
@@ -68,16 +70,44 @@ bool SetVideoMode(VideoMode mode) {
   return true;
 }
 
-bool LoadPsfFont(const std::string& path, BitmapFont& out) {
-  gzFile f = gzopen(path.c_str(), "rb");  // reads plain files as they are
-  if (!f) return false;
+namespace {
+
+// The file's bytes, inflated when they are gzip data; nothing when the file
+// cannot be read or inflates beyond what any console font needs.
+std::optional<std::vector<std::uint8_t>> ReadMaybeGzip(const std::string& path) {
+  constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+  const auto raw = ReadDataFile(path, kMaxBytes);
+  if (!raw) return std::nullopt;
+  const auto* in = reinterpret_cast<const std::uint8_t*>(raw->data());
+  if (raw->size() < 2 || in[0] != 0x1F || in[1] != 0x8B) return std::vector<std::uint8_t>(in, in + raw->size());
+
+  z_stream z{};
+  if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
+  z.next_in = const_cast<Bytef*>(in);
+  z.avail_in = static_cast<uInt>(raw->size());
   std::vector<std::uint8_t> data;
   std::uint8_t buf[16384];
-  int n;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) data.insert(data.end(), buf, buf + n);
-  const bool readOk = n == 0;
-  gzclose(f);
-  if (!readOk) return false;
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    z.next_out = buf;
+    z.avail_out = sizeof buf;
+    rc = inflate(&z, Z_NO_FLUSH);
+    if (rc != Z_OK && rc != Z_STREAM_END) break;
+    data.insert(data.end(), buf, buf + (sizeof buf - z.avail_out));
+    if (data.size() > kMaxBytes) rc = Z_BUF_ERROR;
+    else if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) rc = Z_DATA_ERROR;  // cut short
+  }
+  inflateEnd(&z);
+  if (rc != Z_STREAM_END) return std::nullopt;
+  return data;
+}
+
+}  // namespace
+
+bool LoadPsfFont(const std::string& path, BitmapFont& out) {
+  const auto file = ReadMaybeGzip(path);
+  if (!file) return false;
+  const std::vector<std::uint8_t>& data = *file;
 
   std::size_t offset = 0, count = 0, height = 0, bytesPerRow = 1;
   if (data.size() >= 4 && data[0] == 0x36 && data[1] == 0x04) {

@@ -40,13 +40,14 @@ struct RangeTest {
   Dir a, b;
   bool wide;  // more than half a turn
   explicit RangeTest(const AngleRange& r) : a(AngleDir(r.start)), b(AngleDir(r.start + r.span)), wide(r.span > 180) {}
-  bool Inside(double px, double py) const {
-    const double eps = 1e-9 * (std::fabs(px) + std::fabs(py));
-    const double ca = a.x * py - a.y * px;  // > 0: p is counter-clockwise of a
-    const double cb = px * b.y - py * b.x;  // > 0: b is counter-clockwise of p
-    if (!wide) return ca >= -eps && cb >= -eps;
-    return !(ca < -eps && cb < -eps);
+  static double Eps(double px, double py) { return 1e-9 * (std::fabs(px) + std::fabs(py)); }
+  // p is counter-clockwise of a (or on it); b is counter-clockwise of p (or on it).
+  bool AfterStart(double px, double py) const { return a.x * py - a.y * px >= -Eps(px, py); }
+  bool BeforeEnd(double px, double py) const { return px * b.y - py * b.x >= -Eps(px, py); }
+  bool Combine(bool afterStart, bool beforeEnd) const {
+    return wide ? afterStart || beforeEnd : afterStart && beforeEnd;
   }
+  bool Inside(double px, double py) const { return Combine(AfterStart(px, py), BeforeEnd(px, py)); }
 };
 
 struct Conic {
@@ -62,18 +63,69 @@ struct Conic {
   long long EndY(int angle) const { return cy - std::lround(ry * AngleDir(angle).y); }
 };
 
-void Pen(long long x, long long y, int c, bool thick) {
-  Plot(x, y, c);
-  if (!thick) return;
-  Plot(x - 1, y, c);
-  Plot(x + 1, y, c);
-  Plot(x, y - 1, c);
-  Plot(x, y + 1, c);
+// The pen of the outlines: one pixel, or a plus three pixels across.
+struct Pen {
+  std::uint8_t* px = Pixels();
+  std::uint8_t color;
+  bool thick;
+  Pen(int c, bool t) : color(static_cast<std::uint8_t>(c)), thick(t) {}
+  void Dot(long long x, long long y) const {
+    if (OnScreen(x, y)) px[y * kW + x] = color;
+  }
+  void operator()(long long x, long long y) const {
+    Dot(x, y);
+    if (!thick) return;
+    Dot(x - 1, y);
+    Dot(x + 1, y);
+    Dot(x, y - 1);
+    Dot(x, y + 1);
+  }
+};
+
+// A whole circle plotted straight from the midpoint octant and its seven
+// mirror images (the same pixels as the quadrant of EllipseQuadrant mirrored
+// four ways); without clipping when it lies on the screen.
+void FullCircle(int cx, int cy, int r, int c, bool thick) {
+  const long long e = static_cast<long long>(r) + (thick ? 1 : 0);
+  const bool inside = cx - e >= 0 && cy - e >= 0 && cx + e < kW && cy + e < kH;
+  std::uint8_t* px = Pixels();
+  const auto color = static_cast<std::uint8_t>(c);
+  auto put = [&](long long x, long long y) {
+    if (inside || OnScreen(x, y)) px[y * kW + x] = color;
+  };
+  auto eight = [&](long long dx, long long dy) {
+    put(cx + dx, cy - dy);
+    put(cx - dx, cy - dy);
+    put(cx + dx, cy + dy);
+    put(cx - dx, cy + dy);
+    put(cx + dy, cy - dx);
+    put(cx - dy, cy - dx);
+    put(cx + dy, cy + dx);
+    put(cx - dy, cy + dx);
+  };
+  const Pen pen(c, true);
+  auto eightThick = [&](long long dx, long long dy) {
+    const long long pts[8][2] = {{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}, {dy, dx}, {-dy, dx}, {dy, -dx}, {-dy, -dx}};
+    for (const auto& p : pts) pen(cx + p[0], cy - p[1]);
+  };
+  int x = 0, y = r, d = 1 - r;
+  while (x <= y) {
+    if (thick) eightThick(x, y);
+    else eight(x, y);
+    if (d < 0) {
+      d += 2 * x + 3;
+    } else {
+      d += 2 * (x - y) + 5;
+      --y;
+    }
+    ++x;
+  }
 }
 
 void Outline(const Conic& k, const AngleRange& range, int c, bool thick) {
+  const Pen pen(c, thick);
   if (range.span == 0) {
-    Pen(k.EndX(range.start), k.EndY(range.start), c, thick);
+    pen(k.EndX(range.start), k.EndY(range.start));
     return;
   }
   const bool full = range.Full();
@@ -84,12 +136,12 @@ void Outline(const Conic& k, const AngleRange& range, int c, bool thick) {
       if ((q.x == 0 && s[0] < 0) || (q.y == 0 && s[1] < 0)) continue;
       const long long x = static_cast<long long>(s[0]) * q.x, y = static_cast<long long>(s[1]) * q.y;
       if (!full && !test.Inside(k.Dx(x), k.Dy(y))) continue;
-      Pen(k.cx + x, k.cy - y, c, thick);
+      pen(k.cx + x, k.cy - y);
     }
   }
   if (!full) {
-    Pen(k.EndX(range.start), k.EndY(range.start), c, thick);
-    Pen(k.EndX(range.start + range.span), k.EndY(range.start + range.span), c, thick);
+    pen(k.EndX(range.start), k.EndY(range.start));
+    pen(k.EndX(range.start + range.span), k.EndY(range.start + range.span));
   }
 }
 
@@ -111,16 +163,30 @@ void Fill(const Conic& k, const AngleRange& range) {
       FillRow(k.cx + from, k.cx + to, y);
       continue;
     }
+    // Along a row each half test is monotone in x (its boundary is a line
+    // through the centre, and the rays are at least a degree from the row's
+    // direction unless they lie along it, when the test is constant), so
+    // each changes at most once: find where by bisection, with the very
+    // tests a pixel-by-pixel scan would make, and fill the runs between.
     const double py = k.Dy(dy);
-    long long runStart = 0;
-    bool inRun = false;
-    for (long long x = from; x <= to; ++x) {
-      const bool in = test.Inside(k.Dx(x), py);
-      if (in && !inRun) runStart = x;
-      if (!in && inRun) FillRow(k.cx + runStart, k.cx + x - 1, y);
-      inRun = in;
+    auto flip = [&](auto half) {
+      const bool first = half(k.Dx(from));
+      long long lo = from, hi = to + 1;  // half(lo) == first; the flip is in (lo, hi]
+      if (half(k.Dx(to)) == first) return hi;
+      while (hi - lo > 1) {
+        const long long mid = lo + (hi - lo) / 2;
+        (half(k.Dx(mid)) == first ? lo : hi) = mid;
+      }
+      return hi;
+    };
+    long long cuts[4] = {from, flip([&](double px) { return test.AfterStart(px, py); }),
+                         flip([&](double px) { return test.BeforeEnd(px, py); }), to + 1};
+    if (cuts[1] > cuts[2]) std::swap(cuts[1], cuts[2]);
+    for (int i = 0; i < 3; ++i) {
+      const long long x1 = cuts[i], x2 = cuts[i + 1] - 1;
+      if (x1 > x2) continue;
+      if (test.Inside(k.Dx(x1), py)) FillRow(k.cx + x1, k.cx + x2, y);
     }
-    if (inRun) FillRow(k.cx + runStart, k.cx + to, y);
   }
 }
 
@@ -223,7 +289,15 @@ void EllipseQuadrant(int rx, int ry, std::vector<QPoint>& out) {
 
 namespace vt {
 
-void Circle(int x, int y, int radius) { Ellipse(x, y, 0, 360, radius, radius); }
+void Circle(int x, int y, int radius) {
+  const int r = gfx::Radius(radius);
+  if (r == 0) {
+    Ellipse(x, y, 0, 360, 0, 0);
+    return;
+  }
+  gfx::FullCircle(x, y, r, gfx::State().color, gfx::State().thickness == ThickWidth);
+  TheScreen().Touch();
+}
 
 void Arc(int x, int y, int startAngle, int endAngle, int radius) { Ellipse(x, y, startAngle, endAngle, radius, radius); }
 

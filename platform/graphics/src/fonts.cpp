@@ -28,9 +28,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "vt/datafile.h"
 #include "vt/graph.h"
 
 namespace vt::gfx {
@@ -92,6 +93,24 @@ std::vector<Stroke> AccentStrokes(Accent a, float cx, float bottom) {
   }
 }
 
+// The count of coordinate pairs of a record: three characters, digits after
+// optional blanks; nothing when the record is too short or the field is not a
+// number (a damaged file).
+std::optional<std::size_t> PairCount(const std::string& r) {
+  if (r.size() < 8) return std::nullopt;
+  std::size_t n = 0;
+  bool digits = false;
+  for (std::size_t k = 5; k < 8; ++k) {
+    const char c = r[k];
+    if (c == ' ' && !digits) continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+    digits = true;
+  }
+  if (!digits) return std::nullopt;
+  return n;
+}
+
 bool ParseHershey(const std::string& text, StrokeFont& out) {
   // A record is a 5-character glyph number, a 3-character count of coordinate
   // pairs (the first pair is the left and right bound) and the pairs, each
@@ -100,31 +119,29 @@ bool ParseHershey(const std::string& text, StrokeFont& out) {
   std::vector<std::string> records;
   std::istringstream in(text);
   std::string line, cur;
-  auto need = [](const std::string& r) {
-    return r.size() < 8 ? std::string::npos : 8 + 2 * std::stoul(r.substr(5, 3));
-  };
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
-    if (!cur.empty() && cur.size() < need(cur)) {
-      cur += line;
-    } else {
-      if (!cur.empty()) records.push_back(cur);
-      cur = line;
+    if (!cur.empty()) {
+      const auto pairs = PairCount(cur);
+      if (!pairs) return false;
+      if (cur.size() < 8 + 2 * *pairs) {
+        cur += line;
+        continue;
+      }
+      records.push_back(cur);
     }
+    cur = line;
   }
   if (!cur.empty()) records.push_back(cur);
   if (records.size() < 95) return false;
 
   for (std::size_t i = 0; i < records.size() && i < 96; ++i) {
     const std::string& r = records[i];
-    std::size_t n;
-    try {
-      n = need(r);
-    } catch (...) {
-      return false;
-    }
-    if (n == std::string::npos || r.size() < n || n < 10) return false;
+    const auto pairs = PairCount(r);
+    if (!pairs) return false;
+    const std::size_t n = 8 + 2 * *pairs;
+    if (r.size() < n || n < 10) return false;
     StrokeGlyph& g = out.glyphs[32 + i];
     g = StrokeGlyph{};
     g.present = true;
@@ -219,12 +236,11 @@ float StrokeFont::Advance(unsigned char ch) const {
 }
 
 bool LoadHersheyFont(const std::string& path, StrokeFont& out) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream text;
-  text << file.rdbuf();
+  // The Hershey files are some tens of kilobytes; anything far larger is not one.
+  const auto text = ReadDataFile(path, std::size_t{1} << 20);
+  if (!text) return false;
   StrokeFont f;
-  if (!ParseHershey(text.str(), f)) return false;
+  if (!ParseHershey(*text, f)) return false;
   ComposeAccented(f);
   out = std::move(f);
   return true;

@@ -1,5 +1,7 @@
 #include "vt/graphkit.h"
 
+#include <iostream>
+
 #include <cmath>
 
 #include "vt/crt.h"
@@ -40,11 +42,18 @@ void StartGraphics(String bgiDriverPath) {
     ScreenMode = static_cast<std::int16_t>(mode);
     ScreenInitError = static_cast<std::int16_t>(GraphResult());
     if (ScreenInitError != grOk) {
-      WriteLn("Graphics error: " + GraphErrorMsg(ScreenInitError));
-      if (ScreenInitError != grFileNotFound) Halt(1);
+      const String message = "Graphics error: " + GraphErrorMsg(ScreenInitError);
+      WriteLn(message);
+      // The program ends here: the error stream gets the reason too, since the
+      // screen that shows it goes away with the program.
+      auto endWith = [&] {
+        std::cerr << message << std::endl;
+        Halt(1);
+      };
+      if (ScreenInitError != grFileNotFound) endWith();
       WriteLn("Enter full path to BGI driver or type <Ctrl-Break> to quit:");
       // Asking again when no answer can come would loop for ever.
-      if (InputHasNoLineLeft()) Halt(1);
+      if (InputHasNoLineLeft()) endWith();
       bgiDriverPath = ReadLn(255);
       WriteLn();
     }
