@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -110,6 +111,54 @@ std::optional<std::string> Shell(const std::string& command) {
   for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
   const int status = pclose(p);
   if (status != 0) return std::nullopt;
+  return out;
+}
+
+std::string WindowTestsUnavailable() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return "no X display";
+  if (!Shell("command -v xdotool >/dev/null")) return "xdotool is not installed";
+  return {};
+}
+
+std::string VisibleWindow(const std::string& title) {
+  const auto out = Shell("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
+  if (!out || out->empty()) return {};
+  return out->substr(0, out->find('\n'));
+}
+
+bool TypeInto(const std::string& window, const std::string& keys) {
+  return Shell("xdotool windowfocus --sync " + window + " && xdotool key --delay 60 " + keys).has_value();
+}
+
+std::map<std::string, std::string> WindowEnv(const fs::path& dir) {
+  return {{"VT_BACKEND", "sdl"},
+          {"VT_TRACE", (dir / "trace").string()},
+          {"VT_STATE_DIR", dir.string()},
+          {"VT_KEYS", "\x01"},
+          {"VT_KEYS_FILE", "\x01"},
+          {"VT_SNAP_DIR", "\x01"},
+          {"VT_HANDOFF", "\x01"},
+          {"LSAN_OPTIONS", "detect_leaks=0"}};  // the X and GL libraries' own leaks are not ours
+}
+
+int FindLine(const std::vector<std::string>& lines, const std::string& line, int from) {
+  for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i) {
+    if (lines[static_cast<std::size_t>(i)] == line) return i;
+  }
+  return -1;
+}
+
+std::vector<std::string> KeyAndProgramLines(const std::vector<std::string>& trace) {
+  std::vector<std::string> out;
+  for (const std::string& line : trace) {
+    for (const char* head : {"key ", "run ", "start ", "ended "}) {
+      if (line.rfind(head, 0) == 0) {
+        out.push_back(line);
+        break;
+      }
+    }
+  }
   return out;
 }
 

@@ -58,6 +58,24 @@ class Process {
 // nothing when it failed.
 std::optional<std::string> Shell(const std::string& command);
 
+// The window tests (real windows on the X display the tests run under, keys
+// typed with xdotool): why they cannot run here, or "" when they can.
+std::string WindowTestsUnavailable();
+// The id of the shown window with exactly this title (the backend names a
+// program's window after the program), or "" when there is none.
+std::string VisibleWindow(const std::string& title);
+// Gives the window the keyboard and types the keys (xdotool key names) into it.
+bool TypeInto(const std::string& window, const std::string& keys);
+// The environment for a program run in a window from dir: the window
+// backend, its trace into dir/trace, its state in dir, no key script.
+std::map<std::string, std::string> WindowEnv(const std::filesystem::path& dir);
+
+// The index of the first line equal to line at or after from, or -1.
+int FindLine(const std::vector<std::string>& lines, const std::string& line, int from = 0);
+// The lines of a trace that tell the keys read and the programs started and
+// ended ("key", "run", "start" and "ended" lines), in order.
+std::vector<std::string> KeyAndProgramLines(const std::vector<std::string>& trace);
+
 // Polls until the condition holds or the time is up.
 template <class F>
 bool WaitFor(F condition, std::chrono::milliseconds timeout,

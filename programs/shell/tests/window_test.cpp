@@ -17,48 +17,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using shelltest::FindLine;
 using shelltest::Shell;
+using shelltest::TypeInto;
+using shelltest::VisibleWindow;
 using shelltest::WaitFor;
 
-// The id of the shown window with exactly this title (the backend names a
-// program's window after the program), or "" when there is none.
-std::string VisibleWindow(const std::string& title) {
-  const auto out = Shell("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
-  if (!out || out->empty()) return {};
-  return out->substr(0, out->find('\n'));
-}
-
-// Gives the window the keyboard and types the keys (xdotool key names) into it.
-bool TypeInto(const std::string& window, const std::string& keys) {
-  return Shell("xdotool windowfocus --sync " + window + " && xdotool key --delay 60 " + keys).has_value();
-}
-
-// The index of the first trace line equal to line at or after from, or -1.
-int Find(const std::vector<std::string>& trace, const std::string& line, int from = 0) {
-  for (int i = std::max(from, 0); i < static_cast<int>(trace.size()); ++i) {
-    if (trace[static_cast<std::size_t>(i)] == line) return i;
-  }
-  return -1;
-}
-
 TEST(SkyIndexWindow, SunSweepFromTheMenuAndBack) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display";
-  if (!Shell("command -v xdotool >/dev/null")) GTEST_SKIP() << "xdotool is not installed";
+  if (const std::string why = shelltest::WindowTestsUnavailable(); !why.empty()) GTEST_SKIP() << why;
   if (!fs::exists(fs::path(VT_BIN_DIR) / "SunSweep")) GTEST_SKIP() << "SunSweep is not built";
 
   shelltest::ScratchDir dir("skyindex-window");
   shelltest::LinkInstall(dir.path());
-  const std::string trace = (dir.path() / "trace").string();
-  shelltest::Process menu(dir.path(), "SkyIndex",
-                          {{"VT_BACKEND", "sdl"},
-                           {"VT_TRACE", trace},
-                           {"VT_STATE_DIR", dir.path().string()},
-                           {"VT_KEYS", "\x01"},
-                           {"VT_KEYS_FILE", "\x01"},
-                           {"VT_SNAP_DIR", "\x01"},
-                           {"VT_HANDOFF", "\x01"},
-                           {"LSAN_OPTIONS", "detect_leaks=0"}});  // the X and GL libraries' own leaks are not ours
+  shelltest::Process menu(dir.path(), "SkyIndex", shelltest::WindowEnv(dir.path()));
   auto traceLines = [&] { return dir.Lines("trace"); };
 
   // The menu's window opens on its title screen: any key, then E and S.
@@ -74,12 +45,12 @@ TEST(SkyIndexWindow, SunSweepFromTheMenuAndBack) {
   EXPECT_TRUE(WaitFor([&] { return VisibleWindow("SkyIndex").empty(); }, 10s));
   // Its title, then "/" on its form and "#" to close its farewell box.
   ASSERT_TRUE(TypeInto(child, "x slash"));
-  ASSERT_TRUE(WaitFor([&] { return Find(traceLines(), "key 47") >= 0; }, 30s));
+  ASSERT_TRUE(WaitFor([&] { return FindLine(traceLines(), "key 47") >= 0; }, 30s));
   ASSERT_TRUE(TypeInto(child, "numbersign"));
 
   // The menu's window comes back; the farewell's key redrew the submenu, and
   // the menu takes "@", "!" and the key that closes its own farewell box.
-  ASSERT_TRUE(WaitFor([&] { return Find(traceLines(), "ended SunSweep 0") >= 0; }, 30s)) << dir.Read("SkyIndex.err");
+  ASSERT_TRUE(WaitFor([&] { return FindLine(traceLines(), "ended SunSweep 0") >= 0; }, 30s)) << dir.Read("SkyIndex.err");
   ASSERT_TRUE(WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty(); }, 30s));
   ASSERT_TRUE(TypeInto(window, "at exclam x"));
   const std::optional<int> code = menu.Wait(30s);
@@ -87,13 +58,7 @@ TEST(SkyIndexWindow, SunSweepFromTheMenuAndBack) {
   EXPECT_EQ(*code, 0) << dir.Read("SkyIndex.err");
 
   // The keys in the order the two programs read them.
-  std::vector<std::string> keys;
-  for (const std::string& line : traceLines()) {
-    if (line.rfind("key ", 0) == 0 || line.rfind("run ", 0) == 0 || line.rfind("start ", 0) == 0 ||
-        line.rfind("ended ", 0) == 0) {
-      keys.push_back(line);
-    }
-  }
+  const std::vector<std::string> keys = shelltest::KeyAndProgramLines(traceLines());
   // SunSweep keeps its window until the menu's is shown again: the menu takes
   // the handed-back key 35 and shows its main menu before SunSweep has ended.
   const std::vector<std::string> want = {"start SkyIndex", "key 120", "key 101", "key 115", "run SunSweep",
@@ -108,23 +73,12 @@ TEST(SkyIndexWindow, SunSweepFromTheMenuAndBack) {
 // lines in the trace, and by looking at the X server's mapped windows all the
 // way through.
 TEST(SkyIndexWindow, ThereIsAlwaysAWindowOnTheWayToAProgramAndBack) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display";
-  if (!Shell("command -v xdotool >/dev/null")) GTEST_SKIP() << "xdotool is not installed";
+  if (const std::string why = shelltest::WindowTestsUnavailable(); !why.empty()) GTEST_SKIP() << why;
   if (!fs::exists(fs::path(VT_BIN_DIR) / "SunSweep")) GTEST_SKIP() << "SunSweep is not built";
 
   shelltest::ScratchDir dir("skyindex-window-gap");
   shelltest::LinkInstall(dir.path());
-  const std::string trace = (dir.path() / "trace").string();
-  shelltest::Process menu(dir.path(), "SkyIndex",
-                          {{"VT_BACKEND", "sdl"},
-                           {"VT_TRACE", trace},
-                           {"VT_STATE_DIR", dir.path().string()},
-                           {"VT_KEYS", "\x01"},
-                           {"VT_KEYS_FILE", "\x01"},
-                           {"VT_SNAP_DIR", "\x01"},
-                           {"VT_HANDOFF", "\x01"},
-                           {"LSAN_OPTIONS", "detect_leaks=0"}});  // the X and GL libraries' own leaks are not ours
+  shelltest::Process menu(dir.path(), "SkyIndex", shelltest::WindowEnv(dir.path()));
   auto traceLines = [&] { return dir.Lines("trace"); };
   std::string window;
   ASSERT_TRUE(WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty() || !menu.Running(); }, 30s));
@@ -147,9 +101,9 @@ TEST(SkyIndexWindow, ThereIsAlwaysAWindowOnTheWayToAProgramAndBack) {
   std::string child;
   const bool childShown = WaitFor([&] { return !(child = VisibleWindow("SunSweep")).empty(); }, 30s);
   const bool typedInChild = childShown && TypeInto(child, "x slash");
-  const bool farewell = typedInChild && WaitFor([&] { return Find(traceLines(), "key 47") >= 0; }, 30s);
+  const bool farewell = typedInChild && WaitFor([&] { return FindLine(traceLines(), "key 47") >= 0; }, 30s);
   const bool closed = farewell && TypeInto(child, "numbersign");
-  const bool back = closed && WaitFor([&] { return Find(traceLines(), "ended SunSweep 0") >= 0; }, 30s);
+  const bool back = closed && WaitFor([&] { return FindLine(traceLines(), "ended SunSweep 0") >= 0; }, 30s);
   watching = false;
   watcher.join();
   ASSERT_TRUE(typed && childShown && typedInChild && farewell && closed && back) << dir.Read("SkyIndex.err");
