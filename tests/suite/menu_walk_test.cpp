@@ -33,9 +33,9 @@ class Trace {
   explicit Trace(const RunResult& run) : result_(run) {
     for (std::size_t i = 0; i < run.shots.size(); ++i) shotByName_[run.shots[i].name] = i;
   }
-  const std::vector<std::string>& lines() const { return result_.trace; }
   int size() const { return static_cast<int>(result_.trace.size()); }
-  const std::string& operator[](int i) const { return result_.trace[static_cast<std::size_t>(i)]; }
+  // Line i; "" past either end.
+  std::string operator[](int i) const { return i >= 0 && i < size() ? result_.trace[static_cast<std::size_t>(i)] : ""; }
 
   // The first line at or after from that is line (or starts with it when
   // prefix), or -1.
@@ -115,7 +115,6 @@ TEST_P(EverySubmenu, EachItemRunsItsProgramAndComesBackToTheSubmenu) {
     const int started = trace.Find("run " + name, at);
     ASSERT_GE(started, 0) << "not started";
     EXPECT_EQ(trace[trace.FindBefore("key ", started)], KeyLine(item.key));
-    ASSERT_LT(started + 1, trace.size());
     EXPECT_EQ(trace[started + 1], "start " + name);
     const int ended = trace.Find("ended " + name, started, true);
     ASSERT_GE(ended, 0) << "did not end";

@@ -44,7 +44,8 @@ const std::vector<Road>& Roads() {
       // The noon shadow day after day through the four seasons' captions, then "F".
       {.program = "NoonShad", .keys = " =" + Times(9, 'x') + At(400, "F") + "/",
        .caption = "Comeca o OUTONO no hemisferio Sul da Terra", .frameMs = 40, .frames = 280},
-      {.program = "OneStar", .keys = SphereScene(11), .caption = "Tecle C para recomecar", .frameMs = 40, .frames = 205},
+      {.program = "OneStar", .keys = SphereScene(11), .caption = "Tecle C para recomecar", .frameMs = 40,
+       .frames = 205},
       // The stars set by themselves; the run ends when all have.
       {.program = "StarSet", .keys = SphereScene(11), .caption = "Tecle C para recomecar", .frameMs = 80,
        .frames = 298},
@@ -76,8 +77,8 @@ const std::vector<Road>& Roads() {
       {.program = "DaySpan", .keys = "  " + Times(10, 'c') + At(50, "xF") + "c",
        .caption = "Notar que o dia solar demorou mais que o sideral para passar", .frameMs = 100, .frames = 49},
       // The two clocks through a sidereal and a solar day.
-      {.program = "TwoClock", .keys = " =" + Times(8, 'c') + At(50, "xF") + "c/", .caption = "Passaram 24 de tempo solar",
-       .frameMs = 10, .frames = 362},
+      {.program = "TwoClock", .keys = " =" + Times(8, 'c') + At(50, "xF") + "c/",
+       .caption = "Passaram 24 de tempo solar", .frameMs = 10, .frames = 362},
       // A year of noon shadows: the loop ends by itself one tropical year on.
       {.program = "YearLen", .keys = " =" + Times(10, 'x') + "/", .caption = "Passou um Ano Tropico = 365,242199 dias",
        .frameMs = 40, .frames = 365},
@@ -93,8 +94,8 @@ const std::vector<Road>& Roads() {
       {.program = "BeltMap", .keys = " = /", .caption = "[C]ontinuar"},
 
       // S: the Solar System. The geocentric view, the Sun once round the Earth.
-      {.program = "OldModel", .keys = " G123" + At(36000, "xF") + "z/", .caption = "Movimento orbital dos astros moveis",
-       .frameMs = 100, .frames = 360},
+      {.program = "OldModel", .keys = " G123" + At(36000, "xF") + "z/",
+       .caption = "Movimento orbital dos astros moveis", .frameMs = 100, .frames = 360},
       // The Moon seen from the Earth, once round; the scene ends by itself.
       {.program = "TwoViews", .keys = " G123z/", .caption = "Movimentos aparentes do Sol e da Lua em torno da Terra",
        .frameMs = 70, .frames = 361},
@@ -106,8 +107,8 @@ const std::vector<Road>& Roads() {
       {.program = "SpinOrb", .keys = " 5{Enter} " + At(28 * 12 * 50 + 50, "xF") + "/", .frameMs = 50,
        .frames = 28 * 12},
       // The first law: the planet once round its orbit.
-      {.program = "OrbLaws", .keys = " 1c" + At(18100, "xF") + "ccc/", .caption = "O Sol sempre se encontra no foco da elipse.",
-       .frameMs = 50, .frames = 360},
+      {.program = "OrbLaws", .keys = " 1c" + At(18100, "xF") + "ccc/",
+       .caption = "O Sol sempre se encontra no foco da elipse.", .frameMs = 50, .frames = 360},
 
       // L: the Moon. Luminous and lit bodies; "#" ends at the menu.
       {.program = "MoonFace", .keys = " D      #", .frameMs = 150, .frames = 92},

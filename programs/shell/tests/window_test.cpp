@@ -50,7 +50,8 @@ TEST(SkyIndexWindow, SunSweepFromTheMenuAndBack) {
 
   // The menu's window comes back; the farewell's key redrew the submenu, and
   // the menu takes "@", "!" and the key that closes its own farewell box.
-  ASSERT_TRUE(WaitFor([&] { return FindLine(traceLines(), "ended SunSweep 0") >= 0; }, 30s)) << dir.Read("SkyIndex.err");
+  ASSERT_TRUE(WaitFor([&] { return FindLine(traceLines(), "ended SunSweep 0") >= 0; }, 30s))
+      << dir.Read("SkyIndex.err");
   ASSERT_TRUE(WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty(); }, 30s));
   ASSERT_TRUE(TypeInto(window, "at exclam x"));
   const std::optional<int> code = menu.Wait(30s);
