@@ -7,6 +7,7 @@
 
 #include "crt_internal.h"
 #include "vt/backend.h"
+#include "vt/numbers.h"
 #include "vt/screen.h"
 
 namespace vt {

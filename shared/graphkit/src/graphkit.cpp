@@ -21,7 +21,6 @@ std::int16_t ScreenMaxColor = 0;
 
 namespace {
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
 
 // True when no typed line can come any more: on the headless backend, the key
 // script holds no line end. (On a real keyboard the input never ends; closing
@@ -167,7 +166,8 @@ void SetDrawColors(std::int16_t color, std::int16_t fillColor) {
   SetFillStyle(SolidFill, fillColor);
 }
 
-void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16_t color) {
+void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16_t color,
+                  const ObserverFigure& figure) {
   const long h = Round(static_cast<Extended>(size) / 3);
   const long w = Round(static_cast<Extended>(size) / 6);
   SetColor(color);
@@ -177,16 +177,18 @@ void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16
   Line(x - w, y - h, x, y - 2 * h);                         // body
   Line(x + w, y - h, x, y - 2 * h);
   Line(x, y - Round(1.7L * h), x - Round(1.5L * w), y - 2 * h);  // arm
+  if (figure.secondArm) Line(x, y - Round(1.7L * h), x + Round(1.5L * w), y - 2 * h);
   Circle(x, y - 5 * w, w);                                  // head
-  Circle(x - Round(static_cast<Extended>(w) / 2), y - 5 * w, 1);  // eye
+  if (figure.eye) Circle(x - Round(static_cast<Extended>(w) / 2), y - 5 * w, 1);
 }
 
-void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color) {
+void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
+                     Extended radPerDegree) {
   SetColor(color);
   long prevX = 0;
   long prevY = 0;
   for (int i = 0; i <= 10; ++i) {
-    const Extended a = i * 36 * kRadPerDegree;
+    const Extended a = i * 36 * radPerDegree;
     const Extended r = (i % 2 == 1) ? r1 : r2;
     const long vx = x + Round(r * std::cos(a));
     const long vy = y - Round(r * std::sin(a));
@@ -196,11 +198,12 @@ void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16
   }
 }
 
-void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color, bool fill) {
+void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color, StarFill fill,
+              Extended radPerDegree) {
   SetColor(color);
   SetFillStyle(SolidFill, color);
-  DrawStarOutline(x, y, r1, r2, color);
-  if (fill) FloodFill(x, y, color);
+  DrawStarOutline(x, y, r1, r2, color, radPerDegree);
+  if (fill == StarFill::Filled) FloodFill(x, y, color);
 }
 
 }  // namespace vt

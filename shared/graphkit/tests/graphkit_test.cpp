@@ -217,6 +217,34 @@ TEST_F(GraphKitTest, ObserverFigures) {
   }
 }
 
+// The twilight observer: a second arm mirroring the first, and no eye.
+TEST_F(GraphKitTest, ObserverWithTwoArmsAndNoEye) {
+  vt::DrawObserver(100, 300, 50, vt::Green, {.secondArm = true, .eye = false});
+  // h = 17, w = 8: the first arm from (100, 271) to (88, 266), the second to (112, 266).
+  for (auto [x, y] : {std::pair{88, 266}, {112, 266}, {106, 268}, {100, 260 - 8}, {100, 300}})
+    EXPECT_EQ(Px(x, y), vt::Green) << x << "," << y;
+  EXPECT_EQ(Px(96, 260), vt::Black);  // no eye
+  EXPECT_EQ(vt::GetColor(), vt::Green);
+}
+
+// A degree factor held in the 6-byte real leaves the small stars' pixels.
+TEST_F(GraphKitTest, StarWithAnotherDegreeFactor) {
+  vt::DrawStar(7, 7, 5, 3, vt::Yellow);
+  std::vector<int> standard;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) standard.push_back(Px(x, y));
+  vt::ClearDevice();
+  vt::DrawStar(7, 7, 5, 3, vt::Yellow, vt::StarFill::Filled, vt::Real48(3.14159265358979323846L / 180).ToExtended());
+  std::vector<int> sixByte;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) sixByte.push_back(Px(x, y));
+  EXPECT_EQ(sixByte, standard);
+  // Each factor turns the vertices: 5 degrees to the radian puts vertex 1 elsewhere.
+  vt::ClearDevice();
+  vt::DrawStar(40, 40, 20, 10, vt::Yellow, vt::StarFill::Filled, 5);
+  EXPECT_NE(Px(40 + 16, 40 - 12), vt::Yellow);
+}
+
 TEST_F(GraphKitTest, StarVerticesAndFill) {
   vt::DrawStar(7, 7, 5, 3, vt::Yellow);
   // Vertex 0 at (10, 7), vertex 1 at (11, 4), vertex 5 at (2, 7); the centre

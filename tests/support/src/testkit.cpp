@@ -218,6 +218,12 @@ bool ReadGraphShot(const std::string& path, GraphShot& out) {
   return true;
 }
 
+RunResult RunKeys(const std::string& program, const std::string& keys) {
+  RunOptions options;
+  options.keys = keys;
+  return Run(program, options);
+}
+
 RunResult Run(const std::string& program, const RunOptions& options) {
   RunResult result;
   std::string base = (fs::temp_directory_path() / "vantorim-run-XXXXXX").string();

@@ -112,19 +112,19 @@ std::string ReadInkText(const GraphShot& shot, int x, int y, int length, int ink
   return text;
 }
 
-std::vector<Bar> Captions(const RunResult& run) {
+std::vector<Bar> Captions(const RunResult& run, int y) {
   std::vector<Bar> bars;
   for (const auto& shot : run.shots) {
     if (!shot.graphics) continue;
-    Bar bar = ReadBar(shot.graph);
+    Bar bar = ReadBar(shot.graph, y);
     if (!bar.text.empty()) bars.push_back(bar);
   }
   return bars;
 }
 
-const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n) {
+const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n, int y) {
   for (const auto& shot : run.shots) {
-    if (shot.graphics && ReadBar(shot.graph).text == text && --n == 0) return &shot.graph;
+    if (shot.graphics && ReadBar(shot.graph, y).text == text && --n == 0) return &shot.graph;
   }
   return nullptr;
 }

@@ -59,17 +59,28 @@ void OutTextRight(std::int16_t color, std::int16_t x, std::int16_t y, const Stri
 // Drawing colour := color; fill style solid in fillColor.
 void SetDrawColors(std::int16_t color, std::int16_t fillColor);
 
+// What an observer figure has besides its leg, foot, body, arm and head.
+struct ObserverFigure {
+  bool secondArm = false;  // a second arm mirroring the first, up to the right
+  bool eye = true;         // the eye on the left side of the head
+};
 // A stick figure with its feet at (x, y), facing left and pointing at the sky,
 // about size pixels tall.
-void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16_t color);
+void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16_t color,
+                  const ObserverFigure& figure = {});
+
+// The degree factor of the stars: pi/180 in 80 bits.
+inline constexpr Extended kStarRadPerDegree = 0.017453292519943295L;
 // A filled ten-vertex star centred on (x, y): vertices at odd multiples of 36
-// degrees at radius r1, at even multiples at r2. With fill false only the
-// outline is drawn.
+// degrees at radius r1, at even multiples at r2. radPerDegree turns the
+// vertices' angles into radians (a program may hold pi/180 in another format).
+enum class StarFill { Filled, OutlineOnly };
 void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
-              bool fill = true);
+              StarFill fill = StarFill::Filled, Extended radPerDegree = kStarRadPerDegree);
 // The outline of that star alone, in color (the drawing colour is left color;
 // the fill style is not touched): for a star that the screen edge cuts, whose
 // flood fill would leak out of the broken outline.
-void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color);
+void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
+                     Extended radPerDegree = kStarRadPerDegree);
 
 }  // namespace vt

@@ -74,6 +74,8 @@ struct RunOptions {
 // A program that outlives the timeout is killed (with what it started) and
 // gives exit code -1, with "testkit: timed out" added to err.
 RunResult Run(const std::string& program, const RunOptions& options);
+// The same with the default options and this key script.
+RunResult RunKeys(const std::string& program, const std::string& keys);
 
 // Reads one saved screen back (a .txt text screen or a .png graphics screen);
 // false when the file is not one.

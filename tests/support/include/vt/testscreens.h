@@ -32,12 +32,12 @@ std::string ReadText(const GraphShot& shot, int x, int y, int cells, int back = 
 // (so accented letters read as '~'). Cells off the screen read as blanks.
 std::string ReadInkText(const GraphShot& shot, int x, int y, int length, int ink);
 
-// The captions of a run: the bar of every graphics screen saved at a key
-// wait, in order; waits without a caption are left out.
-std::vector<Bar> Captions(const RunResult& run);
+// The captions of a run: the bar (whose top row is y) of every graphics
+// screen saved at a key wait, in order; waits without a caption are left out.
+std::vector<Bar> Captions(const RunResult& run, int y = 462);
 // The graphics screen saved at the wait for the caption with this text (the
-// n-th such wait); nullptr when there is none.
-const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n = 1);
+// n-th such wait) in the bar at row y; nullptr when there is none.
+const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n = 1, int y = 462);
 
 // Default-font text of colour c written from (x, y), the top left corner of
 // its first 8 by 8 cell, over the given number of cells: each cell's pixels of
