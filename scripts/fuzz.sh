@@ -50,6 +50,10 @@ done
 logs="$build/fuzz-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
+# Each target makes its work folder here; one that crashed leaves it behind.
+export TMPDIR="$build/tmp"
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
 
 # One target: its own working corpus first (libFuzzer adds new inputs to the
 # first folder only), then the committed seeds. Its exit code goes to
