@@ -11,6 +11,7 @@ PACKAGES=(
   console-data hershey-fonts-data
   xvfb xauth xdotool
   python3
+  clang libclang-rt-dev  # scripts/fuzz.sh
 )
 
 missing=()

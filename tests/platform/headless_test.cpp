@@ -91,4 +91,18 @@ TEST_F(Headless, TheScriptReadsBackInItsOwnSyntax) {
   }
 }
 
+TEST_F(Headless, AHoldIsAtMostTheLongestHoldAddedUp) {
+  // The longest hold runs the clock on by exactly that much.
+  vt::headless::SetKeyScript("{+999999999999}{+1}x");
+  const std::int64_t start = vt::headless::VirtualMillis();
+  EXPECT_EQ(vt::ReadKey(), 'x');
+  EXPECT_EQ(vt::headless::VirtualMillis() - start, 1'000'000'000'000);
+  // Longer holds, alone or added up, would run the clock out of its range
+  // over a few keys; the script is refused.
+  for (const char* bad : {"{+1000000000001}x", "{+1000000000000}{+1}x", "{+9223372036854775807}{+1}x",
+                          "{+5000000000000000000}a{+5000000000000000000}b", "{+2505111111111111150}xx]+4000"}) {
+    EXPECT_THROW(vt::headless::SetKeyScript(bad), std::exception) << bad;
+  }
+}
+
 }  // namespace

@@ -121,7 +121,9 @@ std::deque<Item> Parse(std::string_view script) {
 
     std::int64_t n = 0;
     if (!name.empty() && name[0] == '+') {
-      if (!ParseNumber(name.substr(1), n) || n < 0) throw ParseError("bad hold in the key script: {" + std::string(name) + "}");
+      if (!ParseNumber(name.substr(1), n) || n < 0 || n > kLongestHoldMs - hold) {
+        throw ParseError("bad hold in the key script: {" + std::string(name) + "}");
+      }
       held = true;
       hold += n;
       continue;

@@ -24,8 +24,13 @@ struct ParseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The longest hold, {+ms} in a row added up (about 31 years of the virtual
+// clock): the clock then stays far inside its range whatever a script holds.
+inline constexpr std::int64_t kLongestHoldMs = 1'000'000'000'000;
+
 // Parses a script (UTF-8 text; characters other than ASCII become their code
-// page 850 key). Raw line ends in the script are ignored. Throws ParseError.
+// page 850 key). Raw line ends in the script are ignored. Throws ParseError,
+// also for a hold longer than kLongestHoldMs.
 std::deque<Item> Parse(std::string_view script);
 
 // Writes queued key codes and script items back in script syntax.
