@@ -11,11 +11,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 
+# No test may hang the run: each is stopped after five minutes.
 run_ctest() {
   if command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --timeout 300 "$@"
   else
-    ctest "$@"
+    ctest --timeout 300 "$@"
   fi
 }
 
@@ -29,7 +30,7 @@ run_ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== every program again, built with the sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_SANITIZE=ON -DVT_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs" --target suite_program_tests
-ctest --test-dir build-asan -L suite_programs --output-on-failure -j "$jobs"
+ctest --timeout 300 --test-dir build-asan -L suite_programs --output-on-failure -j "$jobs"
 
 echo "== the readers of outside text, fuzzed"
 ./scripts/fuzz.sh "${VT_FUZZ_SECONDS:-60}"

@@ -90,7 +90,8 @@ TEST(MenuWindows, OneItemOfEachSubjectAndBack) {
   };
 
   std::string window;
-  ASSERT_TRUE(WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty() || !menu.Running(); }, 30s));
+  ASSERT_TRUE(WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty() || !menu.Running(); }, 30s))
+      << log() << " all: " << dir.Read("trace");
   ASSERT_TRUE(menu.Running()) << log();
   // The menu's title key, then each trip from the main menu.
   std::string toMenu = "x";

@@ -122,13 +122,15 @@ std::string WindowTestsUnavailable() {
 }
 
 std::string VisibleWindow(const std::string& title) {
-  const auto out = Shell("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
+  const auto out = Shell("timeout 20 xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null");
   if (!out || out->empty()) return {};
   return out->substr(0, out->find('\n'));
 }
 
 bool TypeInto(const std::string& window, const std::string& keys) {
-  return Shell("xdotool windowfocus --sync " + window + " && xdotool key --delay 60 " + keys).has_value();
+  // A window that goes away while xdotool waits for it would keep it waiting.
+  return Shell("timeout 20 xdotool windowfocus --sync " + window + " && timeout 60 xdotool key --delay 60 " + keys)
+      .has_value();
 }
 
 std::map<std::string, std::string> WindowEnv(const fs::path& dir) {

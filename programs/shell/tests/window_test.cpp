@@ -92,7 +92,7 @@ TEST(SkyIndexWindow, ThereIsAlwaysAWindowOnTheWayToAProgramAndBack) {
     while (watching) {
       // A look during which a window went away ends with an X error: it tells
       // nothing, and does not count.
-      const auto out = Shell("xdotool search --onlyvisible --name '^(SkyIndex|SunSweep)$' 2>&1; true");
+      const auto out = Shell("timeout 20 xdotool search --onlyvisible --name '^(SkyIndex|SunSweep)$' 2>&1; true");
       if (!out || out->find("X Error") != std::string::npos || out->find("BadWindow") != std::string::npos) continue;
       ++looks;
       if (out->find_first_of("0123456789") == std::string::npos) ++empty;
