@@ -1,8 +1,8 @@
 #include "vt/graphkit.h"
 
-#include <iostream>
-
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "vt/crt.h"
 #include "vt/graph.h"
@@ -182,9 +182,10 @@ void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16
   if (figure.eye) Circle(x - Round(static_cast<Extended>(w) / 2), y - 5 * w, 1);
 }
 
-void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
-                     Extended radPerDegree) {
+void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color, StarFill fill,
+              Extended radPerDegree) {
   SetColor(color);
+  SetFillStyle(SolidFill, color);
   long prevX = 0;
   long prevY = 0;
   for (int i = 0; i <= 10; ++i) {
@@ -196,14 +197,9 @@ void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16
     prevX = vx;
     prevY = vy;
   }
-}
-
-void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color, StarFill fill,
-              Extended radPerDegree) {
-  SetColor(color);
-  SetFillStyle(SolidFill, color);
-  DrawStarOutline(x, y, r1, r2, color, radPerDegree);
-  if (fill == StarFill::Filled) FloodFill(x, y, color);
+  const int r = std::max(r1, r2);
+  const bool whole = x - r >= 0 && y - r >= 0 && x + r <= ScreenMaxX && y + r <= ScreenMaxY;
+  if (fill == StarFill::Filled || whole) FloodFill(x, y, color);
 }
 
 }  // namespace vt

@@ -97,12 +97,7 @@ void DrawSymbol(int x, int y, int size, int c) {
     const auto sy = static_cast<std::int16_t>(y);
     const auto r1 = static_cast<std::int16_t>(size);
     const auto r2 = static_cast<std::int16_t>(size / 2);
-    const bool whole = x - size >= 0 && x + size <= ScreenMaxX && y - size >= 0 && y + size <= ScreenMaxY;
-    if (whole) {
-      DrawStar(sx, sy, r1, r2, static_cast<std::int16_t>(c));
-    } else {
-      DrawStarOutline(sx, sy, r1, r2, static_cast<std::int16_t>(c));
-    }
+    DrawStar(sx, sy, r1, r2, static_cast<std::int16_t>(c), StarFill::WhenWhollyOnScreen);
   }
   if (size == 6 || size == 4 || size == 2) {
     SetColor(0);

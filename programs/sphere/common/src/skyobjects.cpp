@@ -104,11 +104,9 @@ void SunAndMoonAngles::Advance() {
 
 void DrawSkyObjectStar(int x, int y, int r1, int color) {
   constexpr int r2 = 2;
-  const int r = std::max(r1, r2);
-  const bool boxOnScreen = x - r >= 0 && y - r >= 0 && x + r <= ScreenMaxX && y + r <= ScreenMaxY;
   PutPixel(x, y, 0);
   DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(r1), r2,
-           static_cast<std::int16_t>(color), boxOnScreen ? StarFill::Filled : StarFill::OutlineOnly);
+           static_cast<std::int16_t>(color), StarFill::WhenWhollyOnScreen);
 }
 
 SkyObjectsRun::SkyObjectsRun(const SkyObjectsVariant& variant, SkyMotionValues& values, SkyObjects& objects,

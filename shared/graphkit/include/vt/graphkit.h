@@ -74,13 +74,10 @@ inline constexpr Extended kStarRadPerDegree = 0.017453292519943295L;
 // A filled ten-vertex star centred on (x, y): vertices at odd multiples of 36
 // degrees at radius r1, at even multiples at r2. radPerDegree turns the
 // vertices' angles into radians (a program may hold pi/180 in another format).
-enum class StarFill { Filled, OutlineOnly };
+// With WhenWhollyOnScreen a star whose box the screen edge cuts is drawn as its
+// outline alone: its flood fill would leak out through the missing edge.
+enum class StarFill { Filled, WhenWhollyOnScreen };
 void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
               StarFill fill = StarFill::Filled, Extended radPerDegree = kStarRadPerDegree);
-// The outline of that star alone, in color (the drawing colour is left color;
-// the fill style is not touched): for a star that the screen edge cuts, whose
-// flood fill would leak out of the broken outline.
-void DrawStarOutline(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
-                     Extended radPerDegree = kStarRadPerDegree);
 
 }  // namespace vt
