@@ -4,12 +4,6 @@
 
 namespace moonearth {
 
-RunResult RunKeys(const std::string& program, const std::string& keys) {
-  vt::testkit::RunOptions options;
-  options.keys = keys;
-  return vt::testkit::Run(program, options);
-}
-
 std::string Ascii(const std::string& utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -32,13 +26,6 @@ std::vector<Bar> SceneCaptions(const RunResult& run) {
   return bars;
 }
 
-std::vector<const GraphShot*> GraphShots(const RunResult& run) {
-  std::vector<const GraphShot*> shots;
-  for (const auto& shot : run.shots)
-    if (shot.graphics) shots.push_back(&shot.graph);
-  return shots;
-}
-
 const GraphShot& GraphShotAt(const RunResult& run, std::size_t i) {
   static const GraphShot kBlank = [] {
     GraphShot blank;
@@ -55,17 +42,6 @@ std::vector<const TextShot*> TextShots(const RunResult& run) {
   for (const auto& shot : run.shots)
     if (!shot.graphics) shots.push_back(&shot.text);
   return shots;
-}
-
-bool EnteredGraphics(const RunResult& run) {
-  for (const std::string& line : run.trace)
-    if (line == "mode graphics") return true;
-  return false;
-}
-
-bool EndsWithFarewell(const RunResult& run) {
-  return !run.shots.empty() && !run.shots.back().graphics &&
-         run.shots.back().text.Contains("Caro Usuario desse programa:");
 }
 
 Xy Polar(double x, double y, double r, double angleDeg) {

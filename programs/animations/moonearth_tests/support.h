@@ -16,17 +16,19 @@ using vt::testkit::Captions;
 using vt::testkit::CountDelays;
 using vt::testkit::CountIn;
 using vt::testkit::Delays;
+using vt::testkit::EndsWithFarewell;
+using vt::testkit::EnteredGraphics;
 using vt::testkit::GraphShot;
+using vt::testkit::GraphShots;
 using vt::testkit::Near;
 using vt::testkit::ReadBar;
 using vt::testkit::ReadInkText;
 using vt::testkit::RowText;
+using vt::testkit::RunKeys;
 using vt::testkit::RunResult;
 using vt::testkit::ShotAtCaption;
 using vt::testkit::TextShot;
 
-// Runs a program headless with this key script.
-RunResult RunKeys(const std::string& program, const std::string& keys);
 
 // The text as the caption reader reads it: every character beyond ASCII
 // (one UTF-8 sequence) becomes '~'.
@@ -39,8 +41,7 @@ Bar Caption(int back, int fore, const std::string& utf8);
 // down to the bar's rows (all their cells unreadable).
 std::vector<Bar> SceneCaptions(const RunResult& run);
 
-// The graphics (text) screens of a run, in order.
-std::vector<const GraphShot*> GraphShots(const RunResult& run);
+// The text screens of a run, in order.
 std::vector<const TextShot*> TextShots(const RunResult& run);
 
 // The i-th graphics screen of a run (a failure when there are fewer).
@@ -63,11 +64,6 @@ class OneRun : public ::testing::Test {
   static inline RunResult* run_ = nullptr;
 };
 
-// Whether the run ever switched to the graphics mode.
-bool EnteredGraphics(const RunResult& run);
-
-// The last text screen shows the farewell box (its light-grey frame on red).
-bool EndsWithFarewell(const RunResult& run);
 
 // A point at angleDeg degrees on radius r about (x, y), y downwards, each
 // coordinate rounded to the nearest pixel.

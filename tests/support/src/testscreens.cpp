@@ -149,6 +149,22 @@ std::string ReadCenteredText(const GraphShot& shot, int x, int y, int c) {
   return {};
 }
 
+std::vector<const GraphShot*> GraphShots(const RunResult& run) {
+  std::vector<const GraphShot*> shots;
+  for (const auto& shot : run.shots)
+    if (shot.graphics) shots.push_back(&shot.graph);
+  return shots;
+}
+
+bool EnteredGraphics(const RunResult& run) {
+  return std::find(run.trace.begin(), run.trace.end(), "mode graphics") != run.trace.end();
+}
+
+bool EndsWithFarewell(const RunResult& run) {
+  return !run.shots.empty() && !run.shots.back().graphics &&
+         run.shots.back().text.Contains("Caro Usuario desse programa:");
+}
+
 std::vector<unsigned> Delays(const RunResult& run) {
   std::vector<unsigned> delays;
   for (const std::string& line : run.trace) {

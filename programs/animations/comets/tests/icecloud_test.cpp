@@ -115,7 +115,7 @@ TEST(IceCloud, CaptionAfterTheOpenOrbit) {
 TEST(IceCloud, MenuEndsOnlyOnSlash) {
   const RunResult quit = RunKeys("IceCloud", " / ");
   EXPECT_EQ(quit.exitCode, 0) << quit.err;
-  EXPECT_FALSE(EverInGraphics(quit));
+  EXPECT_FALSE(EnteredGraphics(quit));
   // Any other key runs the scene, and the menu comes back after it, any number of times.
   const RunResult twice = RunKeys("IceCloud", " C123{+10}xFk456{+10}xF" "c123{+10}xFk456{+10}xF/ ");
   ASSERT_EQ(twice.exitCode, 0) << twice.err;

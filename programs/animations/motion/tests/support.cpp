@@ -9,12 +9,6 @@
 
 namespace motiontest {
 
-RunResult RunKeys(const std::string& program, const std::string& keys) {
-  RunOptions options;
-  options.keys = keys;
-  return vt::testkit::Run(program, options);
-}
-
 std::string Repeat(const std::string& key, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += key;

@@ -20,14 +20,13 @@ using vt::testkit::Near;
 using vt::testkit::ReadBar;
 using vt::testkit::ReadText;
 using vt::testkit::RowText;
+using vt::testkit::RunKeys;
 using vt::testkit::RunOptions;
 using vt::testkit::RunResult;
 using vt::testkit::Shot;
 using vt::testkit::ShotAtCaption;
 using vt::testkit::TextShot;
 
-// Runs a program headless with the key script.
-RunResult RunKeys(const std::string& program, const std::string& keys);
 
 // A key script of n copies of key.
 std::string Repeat(const std::string& key, int n);

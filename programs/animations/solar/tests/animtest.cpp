@@ -31,12 +31,6 @@ std::vector<int> KeysRead(const RunResult& run) {
   return keys;
 }
 
-bool EverInGraphics(const RunResult& run) {
-  for (const std::string& line : run.trace)
-    if (line == "mode graphics") return true;
-  return false;
-}
-
 const TextShot* TextWithRow(const RunResult& run, const std::string& text) {
   for (const auto& shot : run.shots) {
     if (shot.graphics) continue;
@@ -50,12 +44,6 @@ void PlaceAt(int cx, int cy, int r, long double degrees, int& x, int& y) {
   const long double a = degrees * 0.017453292519943295L;
   x = cx + static_cast<int>(std::nearbyint(r * std::cos(a)));
   y = cy - static_cast<int>(std::nearbyint(r * std::sin(a)));
-}
-
-RunResult RunKeys(const std::string& program, const std::string& keys) {
-  RunOptions options;
-  options.keys = keys;
-  return vt::testkit::Run(program, options);
 }
 
 }  // namespace animtest

@@ -13,10 +13,12 @@ using vt::testkit::Bar;
 using vt::testkit::Captions;
 using vt::testkit::CountDelays;
 using vt::testkit::CountIn;
+using vt::testkit::EnteredGraphics;
 using vt::testkit::GraphShot;
 using vt::testkit::Near;
 using vt::testkit::ReadBar;
 using vt::testkit::RowText;
+using vt::testkit::RunKeys;
 using vt::testkit::RunOptions;
 using vt::testkit::RunResult;
 using vt::testkit::ShotAtCaption;
@@ -29,8 +31,6 @@ std::vector<std::vector<unsigned>> DelaysAfterKeys(const RunResult& run);
 int CountAfterKey(const RunResult& run, std::size_t keyIndex, unsigned ms);
 // The key codes read, in order.
 std::vector<int> KeysRead(const RunResult& run);
-// Whether the run ever switched to the graphics mode.
-bool EverInGraphics(const RunResult& run);
 
 // The first text screen with a row that starts with text; nullptr if none.
 const TextShot* TextWithRow(const RunResult& run, const std::string& text);
@@ -39,7 +39,5 @@ const TextShot* TextWithRow(const RunResult& run, const std::string& text);
 // scenes place their bodies: (cx + Round(r cos), cy - Round(r sin)).
 void PlaceAt(int cx, int cy, int r, long double degrees, int& x, int& y);
 
-// Runs a program with the key script.
-RunResult RunKeys(const std::string& program, const std::string& keys);
 
 }  // namespace animtest

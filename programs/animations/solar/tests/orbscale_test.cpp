@@ -26,7 +26,7 @@ TEST(OrbScale, MenuAndQuitWithoutReadingTheTable) {
   EXPECT_EQ(RowText(*menu, 5), "Escala de [P]eriodos orbitais dos planetas");
   EXPECT_EQ(RowText(*menu, 6), "");
   EXPECT_EQ(RowText(*menu, 7), "[ ]Escolha    [/]Fim =");
-  EXPECT_FALSE(EverInGraphics(run));
+  EXPECT_FALSE(EnteredGraphics(run));
 }
 
 TEST(OrbScale, SizeScaleOfTheShippedTable) {
@@ -115,7 +115,7 @@ TEST(OrbScale, CalibrationAtEachPeriodScene) {
 TEST(OrbScale, OtherMenuKeyReadsTheTableAndEnds) {
   const RunResult good = RunKeys("OrbScale", "   ");
   EXPECT_EQ(good.exitCode, 0) << good.err;
-  EXPECT_FALSE(EverInGraphics(good));
+  EXPECT_FALSE(EnteredGraphics(good));
   RunOptions options;
   options.keys = "  x";
   options.links["Planetas.dad"] = "no-such-planet-file";
@@ -157,7 +157,7 @@ TEST(OrbScale, RefusesAMissingShortOrShiftedTable) {
       EXPECT_NE(run.err.find("Planetas.dad"), std::string::npos) << run.err;
       const TextShot* shot = TextWithRow(run, kRefusal);
       ASSERT_NE(shot, nullptr);
-      EXPECT_FALSE(EverInGraphics(run));
+      EXPECT_FALSE(EnteredGraphics(run));
       EXPECT_EQ(KeysRead(run).size(), 3u);  // the title, the menu and the key after the message
     }
   }
@@ -167,7 +167,7 @@ TEST(OrbScale, RefusesAMissingShortOrShiftedTable) {
   options.files["Planetas.dad"] = header + records;
   const RunResult run = vt::testkit::Run("OrbScale", options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(EverInGraphics(run));
+  EXPECT_TRUE(EnteredGraphics(run));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(TwoViews, MenuTexts) {
   EXPECT_EQ(RowText(*menu, 3), "[G]  Visao [G]eocentrica   = Terra suposta no centro.");
   EXPECT_EQ(RowText(*menu, 4), "[H]  Visao [H]eliocentrica = Sol suposto no centro");
   EXPECT_EQ(RowText(*menu, 6), "[ ]Opcao    [/]Fim =");
-  EXPECT_FALSE(EverInGraphics(run));
+  EXPECT_FALSE(EnteredGraphics(run));
 }
 
 TEST(TwoViews, GeocentricViewRunsItsFrames) {

@@ -48,6 +48,13 @@ std::string ReadTextAt(const GraphShot& shot, int x, int y, int cells, int c);
 // writes it, of any length up to 80 characters; empty when there is none.
 std::string ReadCenteredText(const GraphShot& shot, int x, int y, int c);
 
+// The graphics screens of a run, in order.
+std::vector<const GraphShot*> GraphShots(const RunResult& run);
+// Whether the program switched to graphics at some point (the trace).
+bool EnteredGraphics(const RunResult& run);
+// Whether the last screen saved is the text screen of the farewell box.
+bool EndsWithFarewell(const RunResult& run);
+
 // Every delay of the run, in ms, in order (the backend's trace).
 std::vector<unsigned> Delays(const RunResult& run);
 // How many delays of exactly ms there were.
