@@ -43,16 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string firstCode;
   bool firstLine = true;
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
+  vt::fuzz::ForEachLine(text, [&](std::string_view line) {
     if (!Finite(vt::charts::ParseStarLine(line))) std::abort();
     if (vt::charts::CatalogueCode(line).size() > 3) std::abort();
     if (firstLine) firstCode = vt::charts::CatalogueCode(line);
     firstLine = false;
-    start = end + 1;
-  }
+  });
 
   // The reader, for the code of the first line.
   vt::fuzz::WriteFile(vt::charts::kCatalogueFileName, text);

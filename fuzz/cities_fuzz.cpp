@@ -27,12 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = vt::fuzz::AsText(data, size);
 
   // Every line alone, as a record line.
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    if (const auto r = vt::ParseCityLine(text.substr(start, end - start))) CheckRecord(*r);
-    start = end + 1;
-  }
+  vt::fuzz::ForEachLine(text, [](std::string_view line) {
+    if (const auto r = vt::ParseCityLine(line)) CheckRecord(*r);
+  });
 
   // The whole file.
   vt::fuzz::WriteFile(vt::kCityFileName, text);

@@ -16,14 +16,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = vt::fuzz::AsText(data, size);
 
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    if (const auto r = vt::solar::ParsePlanetLine(text.substr(start, end - start))) {
+  vt::fuzz::ForEachLine(text, [](std::string_view line) {
+    if (const auto r = vt::solar::ParsePlanetLine(line)) {
       if (r->bodyName.size() != 3) std::abort();
     }
-    start = end + 1;
-  }
+  });
 
   vt::fuzz::WriteFile(vt::solar::kPlanetFileName, text);
   if (const auto table = vt::solar::ReadPlanetFile(vt::solar::kPlanetFileName)) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,17 @@ namespace vt::fuzz {
 // The input as text.
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+// Calls line for every piece of text between line ends (LF), the last one
+// too, even when it is empty: each as a record line a reader might be given.
+inline void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& line) {
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    line(text.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 // Chooses the headless backend and takes every other setting of it out of the
