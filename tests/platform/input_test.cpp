@@ -2,7 +2,9 @@
 // headless backend.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "vt/crt.h"
 #include "vt/headless.h"
@@ -147,6 +149,34 @@ TEST_F(Input, ANumberTheRuleRefusesIsAskedAgain) {
   EXPECT_EQ(x, -7.5L);
   EXPECT_EQ(Cells(1, 10, 5), "J = -7.5  ");
   EXPECT_EQ(Cells(1, 5, 6), "     ");
+  EXPECT_EQ(vt::headless::RemainingKeys(), "");
+}
+
+// A rule that needs the whole entry sees it once every number is read, over
+// as many lines as the entry took; a refused entry goes off the screen whole.
+TEST_F(Input, AnEntryTheRuleRefusesIsAskedAgainWhole) {
+  vt::GotoXY(1, 5);
+  vt::Write("g m s = ");
+  vt::headless::SetKeyScript("0 0{Enter}-400000{Enter}-23 30 0{Enter}");
+  vt::Extended d = 1, m = 2, s = 3;
+  std::vector<std::vector<vt::Extended>> seen;
+  vt::ReadNumbers({&d, &m, &s}, [&seen](const std::vector<vt::Extended>& entry) {
+    seen.push_back(entry);
+    return std::fabs(entry[0]) + std::fabs(entry[1]) / 60 + std::fabs(entry[2]) / 3600 <= 90;
+  });
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(d, -23);
+  EXPECT_EQ(m, 30);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(Cells(1, 17, 5), "g m s = -23 30 0 ");
+  EXPECT_EQ(Cells(1, 5, 6), "     ");
+  EXPECT_EQ(vt::headless::RemainingKeys(), "");
+
+  // One 6-byte real under a rule of its own.
+  vt::headless::SetKeyScript("0{Enter}2000{Enter}7{Enter}");
+  vt::Real48 r(5.0L);
+  vt::ReadNumber(r, [](vt::Extended v) { return v != 0 && v < 1000; });
+  EXPECT_EQ(static_cast<vt::Extended>(r), 7);
   EXPECT_EQ(vt::headless::RemainingKeys(), "");
 }
 

@@ -128,6 +128,26 @@ void ReadNumbers(std::initializer_list<Extended*> values, const std::function<bo
   for (const Extended v : read) **out++ = v;
 }
 
+void ReadNumbers(std::initializer_list<Extended*> values,
+                 const std::function<bool(const std::vector<Extended>&)>& accept) {
+  for (;;) {
+    const SavedScreen before(TheScreen());
+    std::vector<Extended> read = ReadValues<Extended>(
+        values.size(), [](const String& line, int count, std::vector<Extended>& out) {
+          const auto numbers = ParseNumberLine(line, count);
+          if (!numbers) return false;
+          out = *numbers;
+          return true;
+        });
+    if (accept(read)) {
+      auto out = values.begin();
+      for (const Extended v : read) **out++ = v;
+      return;
+    }
+    before.Restore();
+  }
+}
+
 void ReadNumbers(std::initializer_list<long*> values) {
   const auto read = ReadValues<long>(values.size(), [](const String& line, int count, std::vector<long>& out) {
     const auto numbers = ParseIntLine(line, count);
@@ -142,14 +162,15 @@ void ReadNumbers(std::initializer_list<long*> values) {
   for (const long v : read) **out++ = v;
 }
 
-void ReadNumber(Real48& value) {
+void ReadNumber(Real48& value, const std::function<bool(Extended)>& accept) {
   // A number the 6-byte real cannot hold is refused like text that is no number.
   constexpr Extended kLargest = 1.7e38L;
-  const auto read = ReadValues<Extended>(1, [](const String& line, int count, std::vector<Extended>& out) {
+  const auto read = ReadValues<Extended>(1, [&accept](const String& line, int count, std::vector<Extended>& out) {
     const auto numbers = ParseNumberLine(line, count);
     if (!numbers) return false;
     for (const Extended v : *numbers) {
       if (!(v > -kLargest && v < kLargest)) return false;
+      if (accept && !accept(v)) return false;
     }
     out = *numbers;
     return true;

@@ -59,8 +59,14 @@ void ReadNumbers(std::initializer_list<long*> values);
 // The same, where a number that accept refuses is refused like text that is
 // no number (the entry is taken off the screen and read again).
 void ReadNumbers(std::initializer_list<Extended*> values, const std::function<bool(Extended)>& accept);
-// One number into a 6-byte real; a number beyond its range is refused too.
-void ReadNumber(Real48& value);
+// The same, where accept sees the whole entry (every number of it, in order)
+// once all of them are read: for values that only make sense together, such
+// as degrees, minutes and seconds.
+void ReadNumbers(std::initializer_list<Extended*> values,
+                 const std::function<bool(const std::vector<Extended>&)>& accept);
+// One number into a 6-byte real; a number beyond its range is refused too, and
+// so is one that accept (when given) refuses.
+void ReadNumber(Real48& value, const std::function<bool(Extended)>& accept = {});
 
 // Waits ms milliseconds. The count is the platform's 16-bit word: a larger
 // count (or a negative one passed in) is cut to its low 16 bits.

@@ -1,0 +1,63 @@
+// The values a form's numeric field takes. Every program that asks for a
+// number refuses one outside its field's domain the way it refuses text that
+// is no number (the entry is taken off the screen and asked again, the old
+// value kept). Each domain is wide enough for any value a user could mean and
+// narrow enough that the program's arithmetic carries every value in it to the
+// end of the scene, the table or the chart. NaN is outside every domain.
+#pragma once
+#include <cmath>
+#include <vector>
+#include "vt/types.h"
+
+namespace vt::field {
+
+// Latitudes and declinations, in degrees.
+constexpr Extended kLatitudeLimit = 90;
+// Longitudes, in degrees, in either convention (-180..180 or 0..360).
+constexpr Extended kLongitudeLimit = 360;
+// Angles of view and other free angles, in degrees: a hundred turns.
+constexpr Extended kAngleLimit = 36000;
+// Days and months of a date (the calendar carries a day 0 or a month 13 over).
+constexpr Extended kDayMonthLimit = 100000;
+// Years of a date.
+constexpr Extended kYearLimit = 100000;
+// Time zones, in hours.
+constexpr Extended kTimeZoneLimit = 24;
+// Times of day, in hours: up to a day either side of the day's own 24 hours.
+constexpr Extended kTimeOfDayLimit = 48;
+// Animation speed levels (1 slow to 9 fast), in absolute value; 0 is refused.
+constexpr Extended kSlowestSpeed = 0.001L;
+constexpr Extended kFastestSpeed = 1000;
+// Intervals between days, in days.
+constexpr Extended kDayIntervalLimit = 1e12L;
+// Star magnitudes.
+constexpr Extended kMagnitudeLimit = 100;
+
+// |x| <= limit (false for NaN).
+inline bool Within(Extended x, Extended limit) { return std::fabs(x) <= limit; }
+
+inline bool Latitude(Extended x) { return Within(x, kLatitudeLimit); }
+inline bool Longitude(Extended x) { return Within(x, kLongitudeLimit); }
+inline bool Angle(Extended x) { return Within(x, kAngleLimit); }
+inline bool DayOrMonth(Extended x) { return Within(x, kDayMonthLimit); }
+inline bool Year(Extended x) { return Within(x, kYearLimit); }
+inline bool TimeZone(Extended x) { return Within(x, kTimeZoneLimit); }
+inline bool Speed(Extended x) {
+  const Extended a = std::fabs(x);
+  return a >= kSlowestSpeed && a <= kFastestSpeed;
+}
+inline bool DayInterval(Extended x) { return Within(x, kDayIntervalLimit); }
+inline bool Magnitude(Extended x) { return Within(x, kMagnitudeLimit); }
+
+// A sexagesimal triple (degrees or hours, minutes, seconds) whose value lies
+// within limit whatever sign each part carries: the sum of the parts' sizes,
+// |a| + |b| / 60 + |c| / 3600, is within the limit. Any one part may carry the
+// whole value (a latitude typed as "0 0 -84600").
+inline bool SexagesimalWithin(Extended a, Extended b, Extended c, Extended limit) {
+  return Within(std::fabs(a) + std::fabs(b) / 60 + std::fabs(c) / 3600, limit);
+}
+inline bool SexagesimalWithin(const std::vector<Extended>& abc, Extended limit) {
+  return abc.size() == 3 && SexagesimalWithin(abc[0], abc[1], abc[2], limit);
+}
+
+}  // namespace vt::field
