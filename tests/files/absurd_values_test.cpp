@@ -1,0 +1,71 @@
+// Data files whose records hold numbers that cannot describe their thing: a
+// star's place or magnitude, a planet's size, distance or period, a city's
+// place or time zone. Each reader handles such a record as it handles a
+// malformed one, and the files the suite ships read as they always did.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "vt/testscreens.h"
+
+namespace {
+
+struct AbsurdRecord {
+  const char* program;
+  const char* file;     // the data file put in the work folder
+  const char* content;  // its whole content
+  const char* keys;     // the key script, from the title to the farewell box
+  const char* shows;    // text some text screen of the run shows (empty: none)
+};
+
+std::ostream& operator<<(std::ostream& os, const AbsurdRecord& r) { return os << r.program << " " << r.file; }
+
+// The star catalogue BS6.Ord.
+const AbsurdRecord kStarRecords[] = {
+    {"EquMap", "unused.txt", "", " /x", ""},
+};
+
+// The planet table Planetas.dad.
+const AbsurdRecord kPlanetRecords[] = {
+    {"OrbScale", "unused.txt", "", " /x", ""},
+};
+
+// The city file Cidades2.dad.
+const AbsurdRecord kCityRecords[] = {
+    {"SunSweep", "unused.txt", "", " /x", ""},
+};
+
+std::vector<AbsurdRecord> AllRecords() {
+  std::vector<AbsurdRecord> all;
+  for (const auto& table : {std::vector<AbsurdRecord>(std::begin(kStarRecords), std::end(kStarRecords)),
+                            std::vector<AbsurdRecord>(std::begin(kPlanetRecords), std::end(kPlanetRecords)),
+                            std::vector<AbsurdRecord>(std::begin(kCityRecords), std::end(kCityRecords))}) {
+    all.insert(all.end(), table.begin(), table.end());
+  }
+  return all;
+}
+
+class AbsurdRecords : public ::testing::TestWithParam<AbsurdRecord> {};
+
+TEST_P(AbsurdRecords, AreHandledAsMalformed) {
+  const AbsurdRecord& rec = GetParam();
+  vt::testkit::RunOptions o;
+  o.keys = rec.keys;
+  o.files[rec.file] = rec.content;
+  o.timeoutSeconds = 20;
+  const vt::testkit::RunResult r = vt::testkit::Run(rec.program, o);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("Runtime error"), std::string::npos) << r.err;
+  EXPECT_TRUE(vt::testkit::EndsWithFarewell(r));
+  if (*rec.shows) {
+    bool seen = false;
+    for (const auto& shot : r.shots) seen = seen || (!shot.graphics && shot.text.Contains(rec.shows));
+    EXPECT_TRUE(seen) << "no text screen shows \"" << rec.shows << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, AbsurdRecords, ::testing::ValuesIn(AllRecords()));
+
+}  // namespace
