@@ -38,11 +38,17 @@ const AbsurdEntry kOtherEntries[] = {
     {"OrbScale", " /x", ""},
 };
 
+// The clock setter and the menu.
+const AbsurdEntry kShellEntries[] = {
+    {"SetClock", "xNx", ""},
+};
+
 std::vector<AbsurdEntry> AllEntries() {
   std::vector<AbsurdEntry> all;
   for (const auto& table : {std::vector<AbsurdEntry>(std::begin(kSphereEntries), std::end(kSphereEntries)),
                             std::vector<AbsurdEntry>(std::begin(kChartEntries), std::end(kChartEntries)),
-                            std::vector<AbsurdEntry>(std::begin(kOtherEntries), std::end(kOtherEntries))}) {
+                            std::vector<AbsurdEntry>(std::begin(kOtherEntries), std::end(kOtherEntries)),
+                            std::vector<AbsurdEntry>(std::begin(kShellEntries), std::end(kShellEntries))}) {
     all.insert(all.end(), table.begin(), table.end());
   }
   return all;

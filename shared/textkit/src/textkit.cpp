@@ -1,6 +1,7 @@
 // Colour pairs, upper-casing, the angle prompt, the delay calibration, the
 // farewell box and the program starter.
 #include "vt/textkit.h"
+#include "vt/fielddomains.h"
 
 #include <cmath>
 #include <iostream>
@@ -28,6 +29,13 @@ void AskAngleDMS(const String& prompt, Extended& degrees, Extended& minutes, Ext
   Write(prompt);
   Write(" [g m s] = ");
   ReadNumbers({&degrees, &minutes, &seconds});
+}
+
+void AskAngleDMS(const String& prompt, Extended& degrees, Extended& minutes, Extended& seconds, Extended limit) {
+  Write(prompt);
+  Write(" [g m s] = ");
+  ReadNumbers({&degrees, &minutes, &seconds},
+              [limit](const std::vector<Extended>& dms) { return field::SexagesimalWithin(dms, limit); });
 }
 
 namespace {

@@ -33,6 +33,9 @@ void UpperCaseString(String& s);
 // the rest of the line is dropped; text that is not a number is refused and
 // the entry asked again).
 void AskAngleDMS(const String& prompt, Extended& degrees, Extended& minutes, Extended& seconds);
+// The same, where an angle whose size is beyond limit degrees (see
+// vt::field::SexagesimalWithin) is refused like text that is no number.
+void AskAngleDMS(const String& prompt, Extended& degrees, Extended& minutes, Extended& seconds, Extended limit);
 
 // ---------------------------------------------------------------------------
 // Delay calibration
