@@ -83,7 +83,8 @@ const AbsurdEntry kChartEntries[] = {
     {"DuskPlot", " F2e17{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      =  -2"},
     {"DuskPlot", " X-5 6 15{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " X0 6 15{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
-    {"DuskPlot", " Y65537 7 15{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx", "[Y]Data Final     aaaa mm dd = 1995  7 15"},
+    {"DuskPlot", " Y65537 7 15{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx",
+     "[Y]Data Final     aaaa mm dd = 1995  7 15"},
     {"DuskPlot", " Y1e15 7 15{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx", "[Y]Data Final     aaaa mm dd = 1995  7 15"},
     // DuskPlot: every field just beyond its domain, refused.
     {"DuskPlot", " A90 0 1{Enter}-22 54 19{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
@@ -99,10 +100,12 @@ const AbsurdEntry kChartEntries[] = {
     {"DuskPlot", " X0.5 1 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " X1995 100001 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx",
      "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
-    {"DuskPlot", " Y1995 6 -1e9{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx", "[Y]Data Final     aaaa mm dd = 1995  7 15"},
+    {"DuskPlot", " Y1995 6 -1e9{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx",
+     "[Y]Data Final     aaaa mm dd = 1995  7 15"},
     // DuskPlot at the edges: a few days computed at each, or the check
     // before the run that already refused such a value.
-    {"DuskPlot", " A90 0 0{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "Limites admissiveis entre -67 e +67 graus"},
+    {"DuskPlot", " A90 0 0{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "Limites admissiveis entre -67 e +67 graus"},
     {"DuskPlot", " A67 0 0{Enter}O360 0 0{Enter}F-24{Enter}T1000000{Enter}X1 1 1{Enter}Y1 1 5{Enter}=Tx",
      "[X]Data Inicial   aaaa mm dd =    1  1  1"},
     {"DuskPlot", " A-67 0 0{Enter}O-360 0 0{Enter}F24{Enter}T0{Enter}X9999 12 27{Enter}Y9999 12 31{Enter}=Tx",

@@ -51,7 +51,7 @@ SunPlace SunAt(Extended year, Extended month, Extended day, Extended hour, Exten
 
 Extended ReduceToDay(Extended t) {
   // fmod is exact: it takes off whole days as the subtractions of 24 do, each
-  // of which is exact while the hours stay below 2^66.
+  // of which is exact while the hours stay below 2^67 (some 1.5e20).
   if (t >= 24) return std::fmod(t, 24.0L);
   if (t < 0) {
     const Extended r = std::fmod(t, 24.0L);  // in (-24, 0]

@@ -201,8 +201,8 @@ TEST(TwilightDay, EveryPlaceOfTheDomainGivesClockTimesOrTheMarker) {
             const TwilightSite site{lat, 0, 0, lon, 0, 0, height, zone};
             const DayEventTimes day = DayTwilightTimes(y, m, d, site);
             for (const EventTime& t : day.events) {
-              SCOPED_TRACE(std::to_string(static_cast<double>(lat)) + " " + std::to_string(static_cast<double>(lon)) +
-                           " " + std::to_string(static_cast<double>(zone)) + " " + std::to_string(static_cast<double>(y)));
+              SCOPED_TRACE(testing::Message() << static_cast<double>(lat) << " " << static_cast<double>(lon) << " "
+                                              << static_cast<double>(zone) << " " << static_cast<double>(y));
               if (!t.Happens()) {
                 EXPECT_EQ(t.minutes, NoEventMinutes);
                 continue;
