@@ -22,10 +22,59 @@ struct AbsurdRecord {
 
 std::ostream& operator<<(std::ostream& os, const AbsurdRecord& r) { return os << r.program << " " << r.file; }
 
-// The star catalogue BS6.Ord.
+// The star catalogue BS6.Ord: a line whose right ascension lies outside 0 to
+// 24 h, whose declination lies beyond 90 degrees or whose magnitude lies
+// beyond 30 gives no star and is passed over. Alone in its constellation it
+// leaves the constellation not found; beside good lines the chart shows
+// those. The lines are in the catalogue's columns: code 14-16, right
+// ascension 19-28, declination 31-39, magnitude 43-47, spectral letter 49.
+#define VT_GOOD_CRU                                          \
+  "   1 test    CRU  12 26 35.9  -63 05 57    1.33 B\n"      \
+  "   1 test    CRU  12 47 43.2  -59 41 19    1.25 B\n"
+#define VT_FIM "             FIM\n"
 const AbsurdRecord kStarRecords[] = {
-    {"EquMap", "unused.txt", "", " /x", ""},
+    // Right ascension seconds of 9e99, beside good lines and alone.
+    {"EquMap", "BS6.Ord", VT_GOOD_CRU "   1 test    CRU  12 31 9e99  -57 06 47    1.63 M\n" VT_FIM, " =x/x", ""},
+    {"EquMap", "BS6.Ord", "   1 test    CRU  12 31 9e99  -57 06 47    1.63 M\n" VT_FIM, " =x/x",
+     "Constelacao NAO encontrada!!"},
+    // Right ascension hours of 25 or -1.
+    {"TopMap", "BS6.Ord", "   1 test    CRU  25 31 09.9  -57 06 47    1.63 M\n" VT_FIM, " =x/x",
+     "Constelacao NAO encontrada!!"},
+    {"BeltMap", "BS6.Ord", VT_GOOD_CRU "   1 test    CRU  -1 31 09.9  -57 06 47    1.63 M\n" VT_FIM, " =x/x", ""},
+    // Declinations of 91 degrees, and of 89 degrees 99 minutes.
+    {"BeltMap", "BS6.Ord", "   1 test    CRU  12 31 09.9  -91 06 47    1.63 M\n" VT_FIM, " =x/x",
+     "Constelacao NAO encontrada!!"},
+    {"HorizMap", "BS6.Ord", "   1 test    CRU  12 31 09.9  +89 99 00    1.63 M\n" VT_FIM, " =x/x",
+     "Constelacao NAO encontrada!!"},
+    {"HorizMap", "BS6.Ord", VT_GOOD_CRU "   1 test    CRU  12 31 09.9  +89 99 00    1.63 M\n" VT_FIM, " =x/x", ""},
+    // Magnitudes of 9e99, 1e999, -99.9 and 30.01.
+    {"EquMap", "BS6.Ord", "   1 test    CRU  12 31 09.9  -57 06 47    9e99 M\n" VT_FIM, " =x/x",
+     "Constelacao NAO encontrada!!"},
+    {"TopMap", "BS6.Ord", VT_GOOD_CRU "   1 test    CRU  12 31 09.9  -57 06 47   1e999 M\n" VT_FIM, " =x/x", ""},
+    {"BeltMap", "BS6.Ord", "   1 test    CRU  12 31 09.9  -57 06 47   -99.9 M\n" VT_FIM, " =x/x",
+     "Constelacao NAO encontrada!!"},
+    {"HorizMap", "BS6.Ord", "   1 test    CRU  12 31 09.9  -57 06 47   30.01 M\n" VT_FIM, " =x/x",
+     "Constelacao NAO encontrada!!"},
+    // The edges are stars: 24 h, the poles, magnitudes of -30 and 30.
+    {"EquMap", "BS6.Ord",
+     "   1 test    CRU  24 00 00.0  +90 00 00   -30.0 M\n"
+     "   1 test    CRU  00 00 00.0  -90 00 00   30.00 B\n" VT_FIM,
+     " N-30{Enter}X30{Enter}=x/x", ""},
+    {"HorizMap", "BS6.Ord",
+     "   1 test    CRU  24 00 00.0  +90 00 00   -30.0 M\n"
+     "   1 test    CRU  00 00 00.0  -90 00 00   30.00 B\n" VT_FIM,
+     " N-30{Enter}X30{Enter}=x/x", ""},
+    {"BeltMap", "BS6.Ord",
+     "   1 test    CRU  24 00 00.0  +90 00 00   -30.0 M\n"
+     "   1 test    CRU  00 00 00.0  -90 00 00   30.00 B\n" VT_FIM,
+     " N-30{Enter}X30{Enter}U=x/x", ""},
+    {"TopMap", "BS6.Ord",
+     "   1 test    CRU  24 00 00.0  +90 00 00   -30.0 M\n"
+     "   1 test    CRU  00 00 00.0  -90 00 00   30.00 B\n" VT_FIM,
+     " N-30{Enter}X30{Enter}=x/x", ""},
 };
+#undef VT_GOOD_CRU
+#undef VT_FIM
 
 // The planet table Planetas.dad.
 const AbsurdRecord kPlanetRecords[] = {

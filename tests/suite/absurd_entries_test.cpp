@@ -28,9 +28,102 @@ const AbsurdEntry kSphereEntries[] = {
     {"SunSweep", " /x", ""},
 };
 
-// The star charts, DuskPlot and Rorezavi.
+// The star charts, DuskPlot and Rorezavi. The chart programs' scripts chart
+// the constellation ("=", then a key at the chart) before they end; DuskPlot's
+// compute a few days ("=", then "T" at the chart's end).
 const AbsurdEntry kChartEntries[] = {
-    {"EquMap", " /x", ""},
+    // HorizMap: longitude and latitude (g m s, by the sum of the parts' sizes),
+    // time zone, date (year, month, day) and local time (h m s). Refused: the
+    // value typed next is the one the form shows.
+    {"HorizMap", " O1e4932 0 0{Enter}43 12 27{Enter}=x/x", "L[o]ngitude         =  43 12 27.000"},
+    {"HorizMap", " O360 0 1{Enter}43 12 27{Enter}=x/x", "L[o]ngitude         =  43 12 27.000"},
+    {"HorizMap", " O0 0 -1296001{Enter}43 12 27{Enter}=x/x", "L[o]ngitude         =  43 12 27.000"},
+    {"HorizMap", " A1e4932 0 0{Enter}-22 54 23{Enter}=x/x", "L[a]titude          = -22 54 23.000"},
+    {"HorizMap", " A90 0 1{Enter}-22 54 23{Enter}=x/x", "L[a]titude          = -22 54 23.000"},
+    {"HorizMap", " A-89 -61 0{Enter}-22 54 23{Enter}=x/x", "L[a]titude          = -22 54 23.000"},
+    {"HorizMap", " F1e4932{Enter}-2{Enter}=x/x", "[F]uso W+ L-        =  -2"},
+    {"HorizMap", " F24.01{Enter}-2{Enter}=x/x", "[F]uso W+ L-        =  -2"},
+    {"HorizMap", " D1e4932 0 0{Enter}2004 2 29{Enter}=x/x", "[D]ata [J]a         = 2004  2 29"},
+    {"HorizMap", " D1e1700 1 1{Enter}2004 2 29{Enter}=x/x", "[D]ata [J]a         = 2004  2 29"},
+    {"HorizMap", " D100001 1 1{Enter}2004 2 29{Enter}=x/x", "[D]ata [J]a         = 2004  2 29"},
+    {"HorizMap", " D2004 -100001 1{Enter}2004 2 29{Enter}=x/x", "[D]ata [J]a         = 2004  2 29"},
+    {"HorizMap", " D2004 2 1e20{Enter}2004 2 29{Enter}=x/x", "[D]ata [J]a         = 2004  2 29"},
+    {"HorizMap", " H1e4932 0 0{Enter}21 5 7.5{Enter}=x/x", "[H]ora Local        =   21  5  7.500"},
+    {"HorizMap", " H48 0 1{Enter}21 5 7.5{Enter}=x/x", "[H]ora Local        =   21  5  7.500"},
+    {"HorizMap", " H0 0 -172801{Enter}21 5 7.5{Enter}=x/x", "[H]ora Local        =   21  5  7.500"},
+    // HorizMap at the edges of its domains: charted.
+    {"HorizMap", " O360 0 0{Enter}=x/x", "L[o]ngitude         = 360  0  0.000"},
+    {"HorizMap", " O0 0 -1296000{Enter}=x/x", "L[o]ngitude         =   0  0-1296000.000"},
+    {"HorizMap", " A90 0 0{Enter}=x/x", "L[a]titude          =  90  0  0.000"},
+    {"HorizMap", " A-90 0 0{Enter}=x/x", "L[a]titude          = -90  0  0.000"},
+    {"HorizMap", " F24{Enter}=x/x", "[F]uso W+ L-        =  24"},
+    {"HorizMap", " F-24{Enter}=x/x", "[F]uso W+ L-        = -24"},
+    {"HorizMap", " D100000 100000 100000{Enter}=x/x", "[D]ata [J]a         = 100000100000100000"},
+    {"HorizMap", " D-100000 -100000 -100000{Enter}=x/x", "[D]ata [J]a         = -100000-100000-100000"},
+    {"HorizMap", " H48 0 0{Enter}=x/x", "[H]ora Local        =   48  0  0.000"},
+    {"HorizMap", " H-48 0 0{Enter}=x/x", "[H]ora Local        =  -48  0  0.000"},
+    {"HorizMap", " A90 0 0{Enter}O-360 0 0{Enter}F24{Enter}D-100000 -100000 -100000{Enter}H48 0 0{Enter}=x/x",
+     "[H]ora Local        =   48  0  0.000"},
+    {"HorizMap", " A-90 0 0{Enter}O360 0 0{Enter}F-24{Enter}D100000 100000 100000{Enter}H-48 0 0{Enter}=x/x",
+     "[H]ora Local        =  -48  0  0.000"},
+    // The magnitudes of every chart program's form: refused, and the edges.
+    {"HorizMap", " N1e4932{Enter}1.25{Enter}=x/x", "Magnitude Mi[n]ima         =  1.3  Maximo Brilho"},
+    {"EquMap", " N-100.1{Enter}1.25{Enter}=x/x", "Magnitude Mi[n]ima         =  1.3  Maximo Brilho"},
+    {"TopMap", " X1e4932{Enter}6{Enter}=x/x", "Magnitude Ma[x]ima         =  6.0  Minimo Brilho"},
+    {"BeltMap", " X100.1{Enter}6{Enter}=x/x", "Magnitude Ma[x]ima           =  6.0  Minimo Brilho"},
+    {"EquMap", " N-100{Enter}X100{Enter}=x/x", "Magnitude Ma[x]ima         = 100.0  Minimo Brilho"},
+    {"TopMap", " N100{Enter}X-100{Enter}=x/x", "Magnitude Mi[n]ima         = 100.0  Maximo Brilho"},
+    {"BeltMap", " N-100{Enter}X100{Enter}U=x/x", "Magnitude Mi[n]ima           = -100.0  Maximo Brilho"},
+    {"HorizMap", " N-100{Enter}X100{Enter}=x/x", "Magnitude Ma[x]ima         = 100.0  Minimo Brilho"},
+
+    // DuskPlot: longitude, time zone and the years of the dates, as the
+    // faults were found, then refused; the run then computes its days.
+    {"DuskPlot", " O1e308 0 0{Enter}43 12 27{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[o]ngitude do local  g m s  =  43 12 27"},
+    {"DuskPlot", " F2e17{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      =  -2"},
+    {"DuskPlot", " X-5 6 15{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
+    {"DuskPlot", " X0 6 15{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
+    {"DuskPlot", " Y65537 7 15{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx",
+     "[Y]Data Final     aaaa mm dd = 1995  7 15"},
+    {"DuskPlot", " Y1e15 7 15{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx", "[Y]Data Final     aaaa mm dd = 1995  7 15"},
+    // DuskPlot: every field just beyond its domain, refused.
+    {"DuskPlot", " A90 0 1{Enter}-22 54 19{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[a]titude  do local  g m s  = -22 54 19"},
+    {"DuskPlot", " O-360 -1 0{Enter}43 12 27{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[o]ngitude do local  g m s  =  43 12 27"},
+    {"DuskPlot", " T1000001{Enter}25{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "Al[t]itude acima do horizonte=        25"},
+    {"DuskPlot", " T1e4932{Enter}25{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "Al[t]itude acima do horizonte=        25"},
+    {"DuskPlot", " F-24.5{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      =  -2"},
+    {"DuskPlot", " X10000 1 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
+    {"DuskPlot", " X0.5 1 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
+    {"DuskPlot", " X1995 100001 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx",
+     "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
+    {"DuskPlot", " Y1995 6 -1e9{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx",
+     "[Y]Data Final     aaaa mm dd = 1995  7 15"},
+    // DuskPlot at the edges: a few days computed at each, or the check
+    // before the run that already refused such a value.
+    {"DuskPlot", " A90 0 0{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "Limites admissiveis entre -67 e +67 graus"},
+    {"DuskPlot", " A67 0 0{Enter}O360 0 0{Enter}F-24{Enter}T1000000{Enter}X1 1 1{Enter}Y1 1 5{Enter}=Tx",
+     "[X]Data Inicial   aaaa mm dd =    1  1  1"},
+    {"DuskPlot", " A-67 0 0{Enter}O-360 0 0{Enter}F24{Enter}T0{Enter}X9999 12 27{Enter}Y9999 12 31{Enter}=Tx",
+     "[Y]Data Final     aaaa mm dd = 9999 12 31"},
+    {"DuskPlot", " A0 0 241200{Enter}O0 0 -1296000{Enter}F24{Enter}X1 1 1{Enter}Y1 1 5{Enter}=Tx",
+     "L[a]titude  do local  g m s  =   0  0241200"},
+    {"DuskPlot", " T-1000000{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}={Enter}/x", "Altitude negativa nao admissivel"},
+    {"DuskPlot", " X1995 100000 1{Enter}={Enter}/x", "Data Inicial invalida"},
+    {"DuskPlot", " X1995 6 15{Enter}Y9999 -100000 -100000{Enter}={Enter}/x", "Data Final invalida"},
+
+    // Rorezavi's year: a whole number; text, fractions and numbers beyond
+    // 64 bits are refused as text is, and a year outside 1583 to 2499 gets
+    // the program's own message.
+    {"Rorezavi", " 1e4932{Enter}1995{Enter}Tx", "Pascoa                 =  1995 Abr  16"},
+    {"Rorezavi", " 99999999999999999999{Enter}1995{Enter}Tx", "Pascoa                 =  1995 Abr  16"},
+    {"Rorezavi", " 2000.5{Enter}1995{Enter}Tx", "Pascoa                 =  1995 Abr  16"},
+    {"Rorezavi", " -9223372036854775808{Enter} 1995{Enter}Tx", "Ano usado esta fora do limite do programa!"},
+    {"Rorezavi", " 1582{Enter} 2500{Enter} 1583{Enter}N2499{Enter}Tx", "Pascoa                 =  2499"},
 };
 
 // The explanatory animations and the shell.

@@ -2,11 +2,14 @@
 // place, a date and a local time: the sky as seen facing the constellation
 // from the ground.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "vt/anglemath.h"
 #include "vt/chartcommon.h"
 #include "vt/crt.h"
 #include "vt/dos.h"
+#include "vt/fielddomains.h"
 #include "vt/graphkit.h"
 #include "vt/numbers.h"
 
@@ -40,10 +43,21 @@ void DateAndTimeFromClock() {
 
 String Angle(const Triple& t) { return FormatReal(t.a, 3, 0) + FormatReal(t.b, 3, 0) + FormatReal(t.c, 7, 3); }
 
-void AskTriple(const String& prompt, Triple& t) {
+// Asks for three numbers; an entry that accept refuses is refused as text is.
+void AskTriple(const String& prompt, Triple& t, const std::function<bool(const std::vector<Extended>&)>& accept) {
   WriteLn();
   Write(prompt);
-  ReadNumbers({&t.a, &t.b, &t.c});
+  ReadNumbers({&t.a, &t.b, &t.c}, accept);
+}
+
+// An angle or a time of at most limit degrees or hours, whatever sign each
+// part carries.
+std::function<bool(const std::vector<Extended>&)> SexagesimalUpTo(Extended limit) {
+  return [limit](const std::vector<Extended>& v) { return field::SexagesimalWithin(v, limit); };
+}
+
+bool DateInDomain(const std::vector<Extended>& v) {
+  return v.size() == 3 && field::Year(v[0]) && field::DayOrMonth(v[1]) && field::DayOrMonth(v[2]);
 }
 
 // "=": the latitude and the local sidereal time of the form's place, date and time.
@@ -82,21 +96,21 @@ ChartFormConfig Form() {
         PlaceName = ReadLn(255);
         return true;
       case 'O':
-        AskTriple("Entrar com a Longitude do Local g m s = ", PlaceLongitude);
+        AskTriple("Entrar com a Longitude do Local g m s = ", PlaceLongitude, SexagesimalUpTo(field::kLongitudeLimit));
         return true;
       case 'A':
-        AskTriple("Entrar com a Latitude do Local g m s = ", PlaceLatitude);
+        AskTriple("Entrar com a Latitude do Local g m s = ", PlaceLatitude, SexagesimalUpTo(field::kLatitudeLimit));
         return true;
       case 'F':
         WriteLn();
         Write("Fuso em horas = ");
-        ReadNumbers({&ChartTimeZone});
+        ReadNumbers({&ChartTimeZone}, field::TimeZone);
         return true;
       case 'D':
-        AskTriple("Entrar com Data desejada : aaaa mm dd = ", ChartDate);
+        AskTriple("Entrar com Data desejada : aaaa mm dd = ", ChartDate, DateInDomain);
         return true;
       case 'H':
-        AskTriple("Entrar com a Hora Local desejada h m s = ", ChartTime);
+        AskTriple("Entrar com a Hora Local desejada h m s = ", ChartTime, SexagesimalUpTo(field::kTimeOfDayLimit));
         return true;
       case 'J':
         DateAndTimeFromClock();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <set>
@@ -23,6 +24,7 @@ using vt::charts::CatalogueSearch;
 using vt::charts::ConstellationTable;
 using vt::charts::ParseStarLine;
 using vt::charts::SearchCatalogue;
+using vt::charts::StarInTheSky;
 using vt::charts::StarRecord;
 
 struct FieldCase {
@@ -141,6 +143,55 @@ TEST(SearchCatalogue, NotFoundLeavesTheStarsAsTheyWere) {
   EXPECT_EQ(stars.size(), 1u);
 }
 
+TEST(StarInTheSky, TakesPlacesAndMagnitudesUpToTheirEdges) {
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  struct Case {
+    Extended ra, dec, magnitude;
+    bool star;
+  };
+  const Case cases[] = {
+      {0, 0, 0, true},          {360, 0, 0, true},         {-1e-9L, 0, 0, false},  {360.0001L, 0, 0, false},
+      {180, 90, 0, true},       {180, -90, 0, true},       {180, 90.0001L, 0, false}, {180, -90.0001L, 0, false},
+      {180, 0, 30, true},       {180, 0, -30, true},       {180, 0, 30.01L, false}, {180, 0, -30.01L, false},
+      {nan, 0, 0, false},       {180, nan, 0, false},      {180, 0, nan, false},   {5.6e97L, 0, 0, false},
+      {180, 0, 9e99L, false},
+  };
+  for (const Case& c : cases) {
+    StarRecord s;
+    s.starRightAscension = c.ra;
+    s.starDeclination = c.dec;
+    s.starMagnitude = c.magnitude;
+    EXPECT_EQ(StarInTheSky(s), c.star) << static_cast<double>(c.ra) << " " << static_cast<double>(c.dec) << " "
+                                       << static_cast<double>(c.magnitude);
+  }
+}
+
+TEST(SearchCatalogue, PassesOverLinesThatGiveNoStar) {
+  const std::string goodA = Line("CRU", "12 00 00.0", "-60 00 00", "1.00", "B");
+  const std::string goodB = Line("CRU", "13 00 00.0", "-62 00 00", "3.00", "K");
+  const std::string badRa = Line("CRU", "12 31 9e99", "-57 06 47", "1.63", "M");
+  const std::string badDec = Line("CRU", "12 31 09.9", "-91 00 00", "1.63", "M");
+  const std::string badMag = Line("CRU", "12 31 09.9", "-57 06 47", "9e99", "M");
+  const std::string other = Line("AND", "00 10 00.0", "+30 00 00", "2.00", "B");
+  std::vector<StarRecord> stars;
+  // Inside the run: the run goes on past them.
+  ASSERT_EQ(SearchCatalogue({goodA, badRa, badDec, badMag, goodB, FimLine()}, "CRU", stars), CatalogueSearch::Found);
+  ASSERT_EQ(stars.size(), 2u);
+  EXPECT_EQ(stars[0].starRightAscension, 180);
+  EXPECT_EQ(stars[1].starRightAscension, 195);
+  // At its head: the first star of the sky starts the run, as if the lines
+  // before it were not in the file.
+  ASSERT_EQ(SearchCatalogue({other, badMag, badRa, goodB, FimLine()}, "CRU", stars), CatalogueSearch::Found);
+  ASSERT_EQ(stars.size(), 1u);
+  EXPECT_EQ(stars[0].starMagnitude, 3);
+  // A constellation of such lines alone is not found, and the stars stay.
+  stars.assign(2, StarRecord{});
+  stars[0].starMagnitude = 9;
+  EXPECT_EQ(SearchCatalogue({other, badRa, badDec, badMag, FimLine()}, "CRU", stars), CatalogueSearch::NotFound);
+  ASSERT_EQ(stars.size(), 2u);
+  EXPECT_EQ(stars[0].starMagnitude, 9);
+}
+
 TEST(ConstellationTable, HoldsTheEightyEightCodesInItsLayout) {
   ASSERT_EQ(ConstellationTable.size(), 22u);
   EXPECT_EQ(vt::Cp850ToUtf8(ConstellationTable[0]), "AND Andrômeda     CIR Compasso      LAC Lagarto       PSA Peixes Austrais");
@@ -210,6 +261,20 @@ TEST_F(CommittedCatalogue, EveryFieldReadsExactlyAndEachGroupIsBrightestFirst) {
   EXPECT_EQ(counts["EQU"], 15);
   EXPECT_EQ(counts["CYG"], 291);
   EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](const auto& c) { return c.second > 100; }), 35);
+}
+
+TEST_F(CommittedCatalogue, EveryLineIsAStarSoEachConstellationReadsAllItsLines) {
+  std::map<std::string, std::size_t> counts;
+  for (std::size_t i = 0; i + 1 < lines_->size(); ++i) {
+    const std::string& line = (*lines_)[i];
+    EXPECT_TRUE(StarInTheSky(ParseStarLine(line))) << "line " << i + 1 << ": " << line;
+    ++counts[CatalogueCode(line)];
+  }
+  for (const std::string& code : TableCodes()) {
+    std::vector<StarRecord> stars;
+    ASSERT_EQ(SearchCatalogue(*lines_, code, stars), CatalogueSearch::Found) << code;
+    EXPECT_EQ(stars.size(), counts[code]) << code;
+  }
 }
 
 TEST_F(CommittedCatalogue, AgreesWithAnIndependentBoundaryLookUp) {

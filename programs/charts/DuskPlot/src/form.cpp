@@ -6,6 +6,7 @@
 #include "vt/crt.h"
 #include "vt/dos.h"
 #include "vt/duskplot.h"
+#include "vt/fielddomains.h"
 #include "vt/numbers.h"
 #include "vt/runtime.h"
 #include "vt/textkit.h"
@@ -23,11 +24,12 @@ constexpr char kContinue[] = "!!!!!!  [enter]Continuar";
 
 bool IsWhole(Extended x) { return std::isfinite(x) && x == std::trunc(x); }
 
-// A date of whole numbers whose day its month has under the suite's leap rule:
-// the day step from the day before reaches it.
+// A date of whole numbers, of a year the table holds, whose day its month has
+// under the suite's leap rule: the day step from the day before reaches it.
 bool IsValidDate(const std::array<Extended, 3>& date) {
   const auto [year, month, day] = date;
   if (!IsWhole(year) || !IsWhole(month) || !IsWhole(day)) return false;
+  if (year < kFirstTableYear || year > kLastTableYear) return false;
   if (month < 1 || month > 12 || day < 1) return false;
   if (day == 1) return true;
   Extended y = year, m = month, d = day - 1;
@@ -70,7 +72,7 @@ void DrawForm(const TwilightFormValues& v) {
 
 void AskLatitude(TwilightFormValues& v) {
   auto& [d, m, s] = v.SiteLatitudeDMS;
-  AskAngleDMS("Entrar com a L[a]titude do Local", d, m, s);
+  AskAngleDMS("Entrar com a L[a]titude do Local", d, m, s, field::kLatitudeLimit);
   Extended degrees = 0;
   DMSToDeg(d, m, s, degrees);
   if (std::fabs(degrees) > 67) {
@@ -91,6 +93,11 @@ void AskFileName(TwilightFormValues& v) {
 }
 
 }  // namespace
+
+bool TableDateInDomain(const std::vector<Extended>& v) {
+  return v.size() == 3 && v[0] >= kFirstTableYear && v[0] <= kLastTableYear && field::DayOrMonth(v[1]) &&
+         field::DayOrMonth(v[2]);
+}
 
 void SetFormDefaults(TwilightFormValues& v) {
   v = TwilightFormValues{};
@@ -163,27 +170,27 @@ void TwilightFormLoop(TwilightFormValues& v) {
       case 'O':
         WriteLn();
         AskAngleDMS("Entrar com a L[o]ngitude do Local", v.SiteLongitudeDMS[0], v.SiteLongitudeDMS[1],
-                    v.SiteLongitudeDMS[2]);
+                    v.SiteLongitudeDMS[2], field::kLongitudeLimit);
         break;
       case 'T':
         WriteLn();
         Write("Al[t]itude, em metros, com relacao ao horizonte visivel = ");
-        ReadNumbers({&v.SiteHeight});
+        ReadNumbers({&v.SiteHeight}, [](Extended h) { return field::Within(h, kSiteHeightLimit); });
         break;
       case 'F':
         WriteLn();
         Write("[F]uso em horas = ");
-        ReadNumbers({&v.SiteTimeZone});
+        ReadNumbers({&v.SiteTimeZone}, field::TimeZone);
         break;
       case 'X':
         WriteLn();
         Write("Entrar com Data Inicial desejada : aaaa mm dd = ");
-        ReadNumbers({&v.TableStartDate[0], &v.TableStartDate[1], &v.TableStartDate[2]});
+        ReadNumbers({&v.TableStartDate[0], &v.TableStartDate[1], &v.TableStartDate[2]}, TableDateInDomain);
         break;
       case 'Y':
         WriteLn();
         Write("Entrar com Data Final   desejada : aaaa mm dd = ");
-        ReadNumbers({&v.TableEndDate[0], &v.TableEndDate[1], &v.TableEndDate[2]});
+        ReadNumbers({&v.TableEndDate[0], &v.TableEndDate[1], &v.TableEndDate[2]}, TableDateInDomain);
         break;
       case 'G':
         WriteLn();

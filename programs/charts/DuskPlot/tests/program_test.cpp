@@ -316,6 +316,38 @@ TEST(DuskPlotChart, AnEveningEventAfterMidnightRunsToTheRightEdge) {
   EXPECT_EQ(days[0], "1998  6 12 Sex  99 99  99 99   2 16   3 55   13 17   22 39   0 19  99 99  99 99");
 }
 
+TEST(DuskPlotRun, PlacesAtThePolesAndTheEdgesOfTheZonesFromTheCityFile) {
+  // The city file may hold places beyond the form's 67 degrees: the poles,
+  // half a turn of longitude either way, zones of a whole day.
+  RunOptions options;
+  options.files = {{"Cidades2.dad",
+                    "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\r\n"
+                    "Polo Norte             SP   90   0   0    180   0   0    0    24\r\n"
+                    "Polo Sul               SP  -90   0   0   -180   0   0    0   -24\r\n"}};
+  for (const char* city : {"1", "2"}) {
+    SCOPED_TRACE(city);
+    const RunResult run =
+        RunDusk(std::string("CSP{Enter}") + city + "{Enter}X1995 6 15{Enter}Y1995 6 25{Enter}=T", options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> days = DayLines(TableLines(run));
+    ASSERT_EQ(days.size(), 11u);
+    for (const std::string& day : days) {
+      const auto times = Times(day);
+      ASSERT_EQ(times.size(), 9u) << day;
+      for (std::size_t e = 0; e < times.size(); ++e) {
+        // At a pole in June the Sun neither rises nor sets: every event but
+        // the transit is missing.
+        if (e == 4) {
+          EXPECT_GE(times[e].first, 0);
+          EXPECT_LE(times[e].first, 23);
+        } else {
+          EXPECT_EQ(times[e], std::make_pair(99, 99)) << day;
+        }
+      }
+    }
+  }
+}
+
 TEST(DuskPlotRun, DefaultRangeIsAYearAndADay) {
   struct Case {
     std::string clock;

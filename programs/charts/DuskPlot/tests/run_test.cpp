@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,32 @@ TEST_F(DuskRun, AnyOtherKeyResumes) {
   const std::vector<std::string> days = DayLines();
   ASSERT_EQ(days.size(), 1095u);
   EXPECT_EQ(days.back().substr(0, 10), "1999 12 31");
+}
+
+TEST_F(DuskRun, TheWidestRangeOfYearsIsStoppedByThePauseKey) {
+  // From the first day of year 1 to the last of 9999: millions of days, free
+  // to ask for, and stopped as any run is.
+  values_.TableStartDate = {1, 1, 1};
+  values_.TableEndDate = {9999, 12, 31};
+  headless::SetKeyScript("T");
+  EXPECT_EQ(RunTable(values_, PressAfter(400, "xF")), RunEnd::Finish);
+  const std::vector<std::string> days = DayLines();
+  ASSERT_EQ(days.size(), 400u);
+  EXPECT_EQ(days.front().substr(0, 10), "   1  1  1");
+  EXPECT_EQ(days.back().substr(0, 10), "   2  2  4");
+}
+
+TEST_F(DuskRun, AYearTheTableCannotHoldIsRefusedBeforeTheRun) {
+  // The form refuses such a year as it is typed; values given to the run
+  // directly are checked again.
+  for (const std::array<Extended, 3>& start : {std::array<Extended, 3>{0, 6, 15}, {-5, 6, 15}, {10000, 1, 1}}) {
+    values_.TableStartDate = start;
+    values_.TableEndDate = {10000, 1, 1};
+    EXPECT_TRUE(RunProblem(values_).has_value());
+  }
+  values_.TableStartDate = {9999, 12, 31};
+  values_.TableEndDate = {9999, 12, 31};
+  EXPECT_FALSE(RunProblem(values_).has_value());
 }
 
 TEST_F(DuskRun, AProgramEndedDuringTheRunKeepsTheEarlierTable) {

@@ -1,5 +1,6 @@
 // The constellation table, the choice of a constellation and the reader of the
 // star catalogue.
+#include <cmath>
 #include <cstddef>
 
 #include "vt/chartcommon.h"
@@ -100,21 +101,30 @@ StarRecord ParseStarLine(std::string_view line) {
   return star;
 }
 
+bool StarInTheSky(const StarRecord& star) {
+  return star.starRightAscension >= 0 && star.starRightAscension <= 360 &&
+         std::fabs(star.starDeclination) <= 90 && std::fabs(star.starMagnitude) <= kStarMagnitudeLimit;
+}
+
 CatalogueSearch SearchCatalogue(const std::vector<std::string>& lines, const String& code,
                                 std::vector<StarRecord>& stars) {
   // An empty code would match every line too short to hold one.
   if (code.empty()) return CatalogueSearch::NotFound;
   std::size_t i = 0;
+  StarRecord first;
   for (; i < lines.size(); ++i) {
     const String lineCode = CatalogueCode(lines[i]);
-    const bool found = lineCode == code;
+    const bool found = lineCode == code && StarInTheSky(first = ParseStarLine(lines[i]));
     if (lineCode == kTerminator) return CatalogueSearch::NotFound;
     if (found) break;
   }
   // The lines ended without the code and without the terminator.
   if (i == lines.size()) return CatalogueSearch::NotFound;
-  stars.clear();
-  for (; i < lines.size() && CatalogueCode(lines[i]) == code; ++i) stars.push_back(ParseStarLine(lines[i]));
+  stars.assign(1, first);
+  for (++i; i < lines.size() && CatalogueCode(lines[i]) == code; ++i) {
+    const StarRecord star = ParseStarLine(lines[i]);
+    if (StarInTheSky(star)) stars.push_back(star);
+  }
   return CatalogueSearch::Found;
 }
 

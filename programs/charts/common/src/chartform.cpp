@@ -1,6 +1,7 @@
 // The text-mode form of the chart programs and their main loop.
 #include "vt/chartcommon.h"
 #include "vt/crt.h"
+#include "vt/fielddomains.h"
 #include "vt/numbers.h"
 #include "vt/runtime.h"
 
@@ -59,11 +60,11 @@ bool ChartForm(const ChartFormConfig& form, const ChartVariant& chart, ChartStat
       break;
     case 'N':
       Write("Entrar com a minima magnitude a representar = ");
-      ReadNumbers({&state.MinMagnitude});
+      ReadNumbers({&state.MinMagnitude}, field::Magnitude);
       break;
     case 'X':
       Write("Entrar com a maxima magnitude a representar = ");
-      ReadNumbers({&state.MaxMagnitude});
+      ReadNumbers({&state.MaxMagnitude}, field::Magnitude);
       break;
     case '=':
       if (form.beforeRead) form.beforeRead();

@@ -23,10 +23,9 @@ Extended EventAt(Extended zenith, Half half, Extended rightAscension, Extended d
                      (std::cos(latitude) * std::cos(declination));
   if (std::fabs(c) > 1) return NoEventHours;
   const Extended h = ArcCos(c) * 180 / kPi / 15;
-  Extended t = half == Half::Morning ? rightAscension + longitude - h - gst0 : rightAscension + longitude + h - gst0;
-  while (t >= 24) t = t - 24;
-  while (t < 0) t = t + 24;
-  return t * SiderealToSolarFactor;
+  const Extended t =
+      half == Half::Morning ? rightAscension + longitude - h - gst0 : rightAscension + longitude + h - gst0;
+  return ReduceToDay(t) * SiderealToSolarFactor;
 }
 
 struct SunPlace {
@@ -49,6 +48,19 @@ SunPlace SunAt(Extended year, Extended month, Extended day, Extended hour, Exten
 }
 
 }  // namespace
+
+Extended ReduceToDay(Extended t) {
+  // fmod is exact: it takes off whole days as the subtractions of 24 do, each
+  // of which is exact while the hours stay below 2^67 (some 1.5e20).
+  if (t >= 24) return std::fmod(t, 24.0L);
+  if (t < 0) {
+    const Extended r = std::fmod(t, 24.0L);  // in (-24, 0]
+    // The last addition of 24 rounds as the loop's does; a whole number of
+    // days below zero ends on -24 + 24, which is +0.
+    return r == 0 ? 0 : r + 24;
+  }
+  return t;
+}
 
 void ObliquityOfEcliptic(Extended jd, Extended& obliquity) {
   const Extended t = (jd - 2451545) / 36525;
@@ -79,10 +91,7 @@ void SunRiseSet(Extended rightAscension, Extended declination, Extended longitud
 
 void SunTransit(Extended rightAscension, Extended declination, Extended longitude, Extended latitude,
                 Extended height, Extended gst0, Extended& transit) {
-  Extended t = rightAscension + longitude - gst0;
-  while (t >= 24) t = t - 24;
-  while (t < 0) t = t + 24;
-  transit = t * SiderealToSolarFactor;
+  transit = ReduceToDay(rightAscension + longitude - gst0) * SiderealToSolarFactor;
 }
 
 void MorningTimes(Extended rightAscension, Extended declination, Extended longitude, Extended latitude,
@@ -123,8 +132,9 @@ void NormalizeHourMinute(Extended& hour, Extended& minute) {
     minute = 0;
     hour = hour + 1;
   }
-  while (hour < 0) hour = hour + 24;
-  while (hour >= 24) hour = hour - 24;
+  // A tiny negative hour gains 24 and rounds to 24 itself, which comes off again.
+  hour = ReduceToDay(hour);
+  if (hour >= 24) hour = hour - 24;
 }
 
 EventTime ToLocalHourMinute(Extended event, Extended timeZone) {

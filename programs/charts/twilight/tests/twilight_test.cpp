@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,106 @@ TEST(TwilightLocalTime, NormalizeHourMinuteKeepsTheMarker) {
   NormalizeHourMinute(h, m);
   EXPECT_EQ(h, 2);
   EXPECT_EQ(m, 5);
+}
+
+// The loops the reduction replaces, as the event times and the local hours
+// had them.
+Extended SubtractThenAdd(Extended t) {
+  while (t >= 24) t = t - 24;
+  while (t < 0) t = t + 24;
+  return t;
+}
+Extended AddThenSubtract(Extended t) {
+  while (t < 0) t = t + 24;
+  while (t >= 24) t = t - 24;
+  return t;
+}
+
+// The same value to the last bit, the sign of a zero included.
+bool SameBits(Extended a, Extended b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+std::vector<Extended> ReductionTable() {
+  const Extended up = std::numeric_limits<Extended>::infinity();
+  const Extended tiny = std::numeric_limits<Extended>::denorm_min();
+  std::vector<Extended> table = {
+      0.0L, -0.0L, tiny, -tiny, 1e-30L, -1e-30L, 12, -12, 23.5L, -23.5L, 24, -24, 48, -48, 72, -72,
+      std::nextafter(24.0L, 0.0L), std::nextafter(24.0L, up), std::nextafter(-24.0L, 0.0L),
+      std::nextafter(-24.0L, -up), std::nextafter(0.0L, -up), std::nextafter(48.0L, 0.0L),
+      std::nextafter(-48.0L, 0.0L), 36.000001L, -36.000001L, 1e-3L - 24, 24 * 1000 + 1e-12L,
+      -(24 * 1000 + 1e-12L), 1e6L + 0.25L, -1e6L - 0.25L, 24e6L, -24e6L, 24e6L + 23.999L, 1e8L / 3, -1e8L / 3,
+  };
+  // A sweep of hours with fractions over several days either side.
+  for (int i = -2000; i <= 2000; ++i) table.push_back(i * 0.0731L + i / 7.0L);
+  return table;
+}
+
+TEST(TwilightReduction, ReduceToDayEndsWhereTheLoopsEnd) {
+  for (const Extended t : ReductionTable()) {
+    SCOPED_TRACE(static_cast<double>(t));
+    EXPECT_TRUE(SameBits(ReduceToDay(t), SubtractThenAdd(t))) << static_cast<double>(ReduceToDay(t));
+  }
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(ReduceToDay(nan)));
+  // A tiny negative count of hours ends on 24 itself, as the loop's last
+  // addition rounds there.
+  EXPECT_EQ(ReduceToDay(-1e-30L), 24);
+}
+
+TEST(TwilightReduction, NormalizeHourMinuteEndsWhereItsLoopsEnd) {
+  for (const Extended t : ReductionTable()) {
+    SCOPED_TRACE(static_cast<double>(t));
+    if (t == 99) continue;  // the marker stays
+    Extended hour = t, minute = 5;
+    NormalizeHourMinute(hour, minute);
+    EXPECT_TRUE(SameBits(hour, AddThenSubtract(t))) << static_cast<double>(hour);
+    EXPECT_EQ(minute, 5);
+  }
+  Extended hour = -1e-30L, minute = 0;
+  NormalizeHourMinute(hour, minute);
+  EXPECT_TRUE(SameBits(hour, 0.0L));
+}
+
+TEST(TwilightReduction, HoursFarBeyondADayComeBackAtOnce) {
+  // Counts the loops would take years (or forever) to bring into the day.
+  for (const Extended t : {1e20L, -1e20L, 1e300L, -1e300L, 1e4000L, std::ldexp(1.0L, 70)}) {
+    SCOPED_TRACE(static_cast<double>(t));
+    const Extended r = ReduceToDay(t);
+    EXPECT_GE(r, 0);
+    EXPECT_LE(r, 24);
+  }
+}
+
+// The places DuskPlot can be given: latitudes to the poles (the city file
+// holds them; the form's own key stops at 67), longitudes a turn either way,
+// zones a day either way, the lowest and highest heights, the first and last
+// years of the table.
+TEST(TwilightDay, EveryPlaceOfTheDomainGivesClockTimesOrTheMarker) {
+  for (const Extended lat : {-90.0L, -89.999L, -67.0L, 0.0L, 67.0L, 90.0L})
+    for (const Extended lon : {-360.0L, -180.0L, 0.0L, 180.0L, 360.0L})
+      for (const Extended zone : {-24.0L, -0.5L, 24.0L})
+        for (const Extended height : {0.0L, 1e6L})
+          for (const auto& [y, m, d] : {std::array<Extended, 3>{1, 1, 1}, {1, 6, 21}, {9999, 12, 31}}) {
+            const TwilightSite site{lat, 0, 0, lon, 0, 0, height, zone};
+            const DayEventTimes day = DayTwilightTimes(y, m, d, site);
+            for (const EventTime& t : day.events) {
+              SCOPED_TRACE(testing::Message() << static_cast<double>(lat) << " " << static_cast<double>(lon) << " "
+                                              << static_cast<double>(zone) << " " << static_cast<double>(y));
+              if (!t.Happens()) {
+                EXPECT_EQ(t.minutes, NoEventMinutes);
+                continue;
+              }
+              EXPECT_GE(t.ut, 0);
+              EXPECT_LE(t.ut, 24);
+              EXPECT_GE(t.hour, 0);
+              EXPECT_LE(t.hour, 23);
+              EXPECT_GE(t.minute, 0);
+              EXPECT_LE(t.minute, 59);
+              EXPECT_EQ(t.minutes, t.hour * 60 + t.minute);
+            }
+          }
 }
 
 int LocalMinutesOf(const EventTime& t) { return static_cast<int>(t.hour * 60 + t.minute); }

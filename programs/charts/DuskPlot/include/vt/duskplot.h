@@ -32,6 +32,20 @@ struct TwilightFormValues {
   String TableFileName = "Crepuscu.sol";
 };
 
+// What the form's fields take beyond the suite's field domains
+// (vt/fielddomains.h): the years the table's four columns hold, and heights up
+// to 1000 km, above every mountain and aircraft and as high as a low orbit.
+// There the horizon's dip term (2.08 * sqrt(height) arc minutes) adds 35
+// degrees to the rise zenith distance; near 6600 km it would carry it past the
+// nadir, where it means nothing. A negative height is taken, and refused by
+// the checks before a run.
+inline constexpr Extended kFirstTableYear = 1;
+inline constexpr Extended kLastTableYear = 9999;
+inline constexpr Extended kSiteHeightLimit = 1e6L;
+// A date of the form: a year of the table, a month and a day of the suite's
+// domain (whether the date exists is one of the checks before a run).
+bool TableDateInDomain(const std::vector<Extended>& yearMonthDay);
+
 // The starting values: the place's defaults, the start date the suite's date
 // today and the end date the same day a year later (28 February when today is
 // 29 February, a date the next year never has).

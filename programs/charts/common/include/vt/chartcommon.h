@@ -51,11 +51,25 @@ String CatalogueCode(std::string_view line);
 // spectral letter from column 49.
 StarRecord ParseStarLine(std::string_view line);
 
+// The magnitudes a star of the catalogue may have: a naked-eye catalogue holds
+// about -1.5 to 8; nothing in the sky is brighter than the Sun (-26.7), and
+// +30 is beyond the faintest light any telescope has recorded.
+inline constexpr Extended kStarMagnitudeLimit = 30;
+
+// Whether a star read from a line can be a star of the sky: its right
+// ascension within 0 to 24 hours (0 to 360 degrees), its declination within
+// +-90 degrees and its magnitude within +-kStarMagnitudeLimit (NaN is none of
+// these). A line that gives anything else is no star, and the search passes
+// over it as if it were not in the file.
+bool StarInTheSky(const StarRecord& star);
+
 // The search of the reader over the catalogue's lines. Found: the first line
 // whose code is the code sought and every line directly after it with the same
-// code, in file order, are in stars. NotFound: the code is empty, or the
-// "FIM" line came first (typing "FIM" included), or the lines ended without
-// the code and without "FIM"; stars is left as it was.
+// code, in file order, are in stars, but for the lines that give no star of
+// the sky (StarInTheSky). NotFound: the code is empty, or the "FIM" line came
+// first (typing "FIM" included), or the lines ended without the code and
+// without "FIM", or every line of the code gives no star of the sky; stars is
+// left as it was.
 enum class CatalogueSearch { Found, NotFound };
 CatalogueSearch SearchCatalogue(const std::vector<std::string>& lines, const String& code,
                                 std::vector<StarRecord>& stars);

@@ -31,6 +31,13 @@ inline constexpr std::array<Extended, 3> TwilightZenithDistances = {
 inline constexpr std::array<std::string_view, 7> WeekdayAbbrevs = {"Dom", "Seg", "Ter", "Qua",
                                                                    "Qui", "Sex", "Sab"};
 
+// Hours brought into one day by whole days of 24 h: the value on which
+// "while t >= 24 subtract 24, then while t < 0 add 24" ends, found in one
+// step, so an enormous count of hours takes no longer than a small one.
+// Mostly in [0, 24); a tiny negative t gives 24 itself, as the last addition
+// of 24 rounds there. NaN stays NaN.
+Extended ReduceToDay(Extended t);
+
 // The obliquity of the ecliptic in degrees for a Julian Date.
 void ObliquityOfEcliptic(Extended jd, Extended& obliquity);
 
