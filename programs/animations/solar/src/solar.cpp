@@ -71,8 +71,8 @@ namespace {
 constexpr long kScreenRight = 639;
 constexpr long kScreenBottom = 479;
 constexpr long kScaleRow = kScreenBottom / 2;
-// No body beyond this many pixels can be on the screen; a value is held to it
-// before it is rounded to a pixel.
+// A size or distance of more pixels than this is off the screen whatever the
+// rest of the table holds: it is refused before it is rounded to a pixel.
 constexpr Extended kOffScreenPixels = 1000;
 
 Extended SizeScaleRadius(const PlanetRecord& r) { return kPixelsPerEarthRadius * r.radiusEarthRadii; }
@@ -106,8 +106,10 @@ std::string PlanetTableFault(const PlanetTable& table) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const PlanetRecord& r = table[i];
     // The Sun (record 0) stands at distance 0 with no period of its own.
-    const bool sizes = i == 0 ? r.distanceAu >= 0 && r.spareValue2 >= 0 : r.distanceAu > 0 && r.spareValue2 > 0;
-    if (!(r.radiusEarthRadii > 0) || !sizes) {
+    const bool sun = i == 0;
+    const bool positive = r.radiusEarthRadii > 0 && (sun ? r.distanceAu >= 0 && r.spareValue2 >= 0
+                                                         : r.distanceAu > 0 && r.spareValue2 > 0);
+    if (!positive) {
       return RecordFault(table, i, "a radius, distance or period that is not positive");
     }
   }
