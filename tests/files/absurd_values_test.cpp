@@ -78,7 +78,28 @@ const AbsurdRecord kStarRecords[] = {
 
 // The planet table Planetas.dad.
 const AbsurdRecord kPlanetRecords[] = {
-    {"OrbScale", "unused.txt", "", " /x", ""},
+    // The shipped table reads and every scene is drawn from it. (A record that
+    // cannot be drawn ends OrbScale with the run-time error of a malformed
+    // table, exit 100: those rows are in the program's own tests.)
+    {"OrbScale", "unused.txt", "", " T xFD FP1234{+500}xFz/x", "SISTEMA SOLAR"},
+    // Values at the scales' ends are drawn: a disc of no pixel, a dot on the
+    // distance scale's last column. The twelfth record is drawn nowhere, so
+    // any positive size will do, and the spare numbers are used by nothing.
+    {"OrbScale", "Planetas.dad",
+         "Nom Dist(UA)  Periodo(anos) Excentr. Raio(Terra) Massa(Terra)\n"
+         "Sol 0 0 -1e4932 109.2 1e4932\n"
+         "Mer 0.387 0.241 0.206 1e-300 0.0553\n"
+         "Ven 0.723     0.615         0.007    0.949       0.815\n"
+         "Ter 1         1             0.017    1           1\n"
+         "Mar 1.524     1.881         0.094    0.532       0.107\n"
+         "Ast 2.767     4.60          0.079    0.0736      0.000157\n"
+         "Jup 5.204     11.86         0.049    11.21       317.8\n"
+         "Sat 9.572     29.42         0.052    9.45        95.2\n"
+         "Ura 19.165    83.75         0.047    4.007       14.5\n"
+         "Net 30.181    163.7         0.010    3.883       17.1\n"
+         "Plu 41.2 247.9 0.244 0.186 0.0022\n"
+         "Lua 1e300 1e4932 -1e4932 1e30 -1e4932\n",
+     " T xFD FP1234{+500}xFz/x", "SISTEMA SOLAR"},
 };
 
 // The city file Cidades2.dad.

@@ -65,10 +65,7 @@ void ObserverPoint(int r, int& x, int& y) {
 // The solar-noon test compares the observer's direction with the direction
 // away from the Sun, both in the range above 0 up to 360.
 bool FacesTheSun() {
-  Extended anti = OrbitAngle - 180;
-  while (anti > 360) anti -= 360;
-  while (anti <= 0) anti += 360;
-  return SpinAngle == anti;
+  return SpinAngle == motion::TurnAboveZero(OrbitAngle - 180);
 }
 
 void DrawTurnedPart() {

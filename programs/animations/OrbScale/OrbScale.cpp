@@ -3,6 +3,7 @@
 // table "Planetas.dad") and their orbital periods, as planets circling the Sun
 // at speeds in the ratio of their periods.
 #include <array>
+#include <string>
 
 #include "vt/crt.h"
 #include "vt/datafile.h"
@@ -25,18 +26,21 @@ PlanetColorTable PlanetColors{};
 
 const String kStartCaption = "Tecle: C para [C]ontinuar   P para [P]arar   F para [F]inalizar";
 
-// Reads the planet table. A file that is missing, unreadable or not 12 whole
-// records is named in one line; after a key the program ends with the
-// run-time error of a failed read, so nothing is ever drawn from it.
+// Reads the planet table. A file that is missing, unreadable, not 12 whole
+// records, or with a record that cannot be drawn (a radius, distance or
+// period that is not positive, a body off the screen's scales) is named in
+// one line; after a key the program ends with the run-time error of a failed
+// read, so nothing is ever drawn from it.
 void LoadPlanetTable() {
-  const auto table = ReadPlanetFile(kPlanetFileName);
+  std::string fault;
+  const auto table = ReadPlanetFile(kPlanetFileName, &fault);
   if (!table) {
     const bool readable = IsReadableDataFile(kPlanetFileName);
     WriteLn();
     WriteLn(String("Arquivo ") + kPlanetFileName + " ausente ou incompleto. Tecle algo para terminar.");
     if (ReadKey() == 0) (void)ReadKey();  // a key of two codes is taken whole
     RunError(readable ? kDiskReadError : kFileNotFound,
-             String(kPlanetFileName) + (readable ? ": not 12 records of a name and five numbers" : ": cannot be read"));
+             String(kPlanetFileName) + ": " + (readable ? fault : String("cannot be read")));
   }
   Planets = *table;
 }
@@ -60,18 +64,16 @@ void ShowSizeScale() {
   DrawTitleFrame(1, HorizDir, 3, 9, "Tamanhos comparados dos planetas");
   ShowMessageBarWait(462, 11, 0, kStartCaption);
   const int cy = ScreenMaxY / 2;
-  long x = 0;
+  const SizeScale discs = SizeScaleDiscs(Planets);
   for (int i = 0; i < kDrawnPlanets; ++i) {
     const PlanetRecord& p = Planets[static_cast<std::size_t>(i)];
     const int color = PlanetColors[static_cast<std::size_t>(i)];
-    const Extended radius = 1.5L * p.radiusEarthRadii;
-    x = i == 0 ? Round(radius + 10)
-               : Round(x + 1.5L * Planets[static_cast<std::size_t>(i) - 1].radiusEarthRadii + 18 + radius);
+    const ScaleDisc& disc = discs[static_cast<std::size_t>(i)];
     SetRecordColors(color);
     if (i == 5) continue;  // the asteroid belt keeps its place empty
-    PieSlice(static_cast<int>(x), cy, 0, 360, static_cast<int>(Round(radius)));
-    if (i == 0) OutTextCentered(0, static_cast<std::int16_t>(Round(radius + 10)), static_cast<std::int16_t>(cy), p.bodyName);
-    OutTextCentered(static_cast<std::int16_t>(color), static_cast<std::int16_t>(x),
+    PieSlice(static_cast<int>(disc.x), cy, 0, 360, static_cast<int>(disc.radius));
+    if (i == 0) OutTextCentered(0, static_cast<std::int16_t>(disc.x), static_cast<std::int16_t>(cy), p.bodyName);
+    OutTextCentered(static_cast<std::int16_t>(color), static_cast<std::int16_t>(disc.x),
                     static_cast<std::int16_t>(i % 2 == 1 ? cy + 40 : cy - 40), p.bodyName);
     Delay(static_cast<unsigned>(Round(1500 * DelayFactor)));
   }
@@ -89,7 +91,7 @@ void ShowDistanceScale() {
     const PlanetRecord& p = Planets[static_cast<std::size_t>(i)];
     const int color = PlanetColors[static_cast<std::size_t>(i)];
     SetRecordColors(color);
-    const int x = static_cast<int>(Round(15 * p.distanceAu)) + 20;
+    const int x = static_cast<int>(DistanceScaleX(p.distanceAu));
     PieSlice(x, cy, 0, 360, 1);
     const int d = i <= 4 ? (i + 1) * 10 : 10;
     OutTextCentered(static_cast<std::int16_t>(color), static_cast<std::int16_t>(x),

@@ -1,7 +1,8 @@
 // The moving sprite, the discs and the small Sun of the motion library, drawn
-// in-process on the headless screen.
+// in-process on the headless screen, and the reduction of an angle to a turn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "vt/graph.h"
@@ -105,3 +106,36 @@ TEST_F(SpriteTest, SmallSunIsAYellowDiscOfRadiusNineWithItsRedLabel) {
 }
 
 }  // namespace
+
+// The reduction to (0, 360] ends where the steps of a whole turn end, on
+// boundaries, fractions, tiny values and many turns either way; far beyond
+// what steps could reach it still gives a value of the turn, congruent to
+// the angle.
+TEST(TurnAboveZero, EndsWhereStepsOfATurnEnd) {
+  const auto steps = [](Extended a) {
+    while (a > 360) a -= 360;
+    while (a <= 0) a += 360;
+    return a;
+  };
+  const Extended cases[] = {0,       -0.0L,   0.5L,     1e-30L,     -1e-30L,   90,       179.5L,   180,
+                            359.5L,  360,     360.5L,   361,        719.5L,    720,      720.5L,   -0.5L,
+                            -359.5L, -360,    -360.5L,  -720,       -1e-4000L, 1e-4000L, 0.1L,     360.1L,
+                            -0.1L,   1000.1L, -1000.1L, 123456.789L, 1e6L + 0.5L, 3.6e7L,  -3.6e7L - 0.25L,
+                            1e8L + 0.5L};
+  for (const Extended a : cases) {
+    SCOPED_TRACE(static_cast<double>(a));
+    const Extended expected = steps(a);
+    const Extended got = motion::TurnAboveZero(a);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(std::signbit(got), std::signbit(expected));
+  }
+  // The angles of a run that has gone on for ages, and sizes no run reaches.
+  for (const Extended a : {std::ldexp(1.0L, 40) + 0.5L, std::ldexp(1.0L, 63) + 180, std::ldexp(1.0L, 65) - 8,
+                           -std::ldexp(1.0L, 65), 1e300L, -1e4000L}) {
+    SCOPED_TRACE(static_cast<double>(a));
+    const Extended r = motion::TurnAboveZero(a);
+    EXPECT_GT(r, 0);
+    EXPECT_LE(r, 360);
+    if (std::fabs(a) < std::ldexp(1.0L, 66)) EXPECT_EQ(std::fmod(a - r, 360.0L), 0);
+  }
+}

@@ -1,8 +1,12 @@
 // OrbScale headless: the menu, the size and distance scales of the shipped
 // planet table at their pixels, the period scene's bodies and frames, the
 // delay calibration at each period scene, and the refusal of a missing,
-// short or shifted planet table.
+// short or shifted planet table and of one whose numbers cannot be drawn.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "animtest.h"
 
@@ -168,6 +172,60 @@ TEST(OrbScale, RefusesAMissingShortOrShiftedTable) {
   const RunResult run = vt::testkit::Run("OrbScale", options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(EnteredGraphics(run));
+}
+
+std::string ShippedPlanetTable() {
+  std::ifstream in(std::string(VT_SOURCE_DIR) + "/data/Planetas.dad", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A record whose radius, distance or period is not positive, or whose body
+// the size or distance scale cannot hold on the screen, is refused as a short
+// table is: the line, a key, the run-time error of a failed read naming the
+// record; nothing is drawn, whichever scene was chosen.
+TEST(OrbScale, RefusesRecordsThatCannotBeDrawn) {
+  const std::string shipped = ShippedPlanetTable();
+  const std::string jupiter = "Jup 5.204     11.86         0.049    11.21       317.8";
+  ASSERT_NE(shipped.find(jupiter), std::string::npos);
+  struct Case {
+    const char* line;  // the line of the shipped table replaced
+    const char* with;
+    const char* fault;  // what the error stream names
+  } const cases[] = {
+      {"Jup", "Jup 5.204 11.86 0.049 1e30 317.8", "line 8 (Jup): a disc larger than the screen"},
+      {"Jup", "Jup 5.204 11.86 0.049 -5 317.8", "line 8 (Jup): a radius, distance or period that is not positive"},
+      {"Jup", "Jup 5.204 11.86 0.049 0 317.8", "line 8 (Jup): a radius, distance or period that is not positive"},
+      {"Jup", "Jup 5.204 11.86 0.049 1e-5000 317.8", "line 8 (Jup): a radius, distance or period that is not positive"},
+      {"Jup", "Jup 1e30 11.86 0.049 11.21 317.8", "line 8 (Jup): beyond the screen on the distance scale"},
+      {"Jup", "Jup 0 11.86 0.049 11.21 317.8", "line 8 (Jup): a radius, distance or period that is not positive"},
+      {"Jup", "Jup -1 11.86 0.049 11.21 317.8", "line 8 (Jup): a radius, distance or period that is not positive"},
+      {"Plu", "Plu 67.7 557 0.44 0.183 0.0028", "line 12 (Plu): beyond the screen on the distance scale"},
+      {"Sol", "Sol 0 0 0 200 333000", "line 2 (Sol): a disc beyond the screen on the size scale"},
+      {"Ter", "Ter 1 0 0.017 1 1", "line 5 (Ter): a radius, distance or period that is not positive"},
+      {"Ter", "Ter 1 -1 0.017 1 1", "line 5 (Ter): a radius, distance or period that is not positive"},
+      {"Ter", "Ter 1 nan 0.017 1 1", "not 12 records of a name and five numbers"},
+      {"Ter", "Ter 1 1e99999 0.017 1 1", "not 12 records of a name and five numbers"},
+      {"Lua", "Lua 0.00257 0.0748 0.055 -5 0.0123", "line 13 (Lua): a radius, distance or period that is not positive"},
+  };
+  for (const Case& c : cases) {
+    std::string content = shipped;
+    const std::size_t at = content.find(std::string("\n") + c.line + " ") + 1;
+    content.replace(at, content.find('\n', at) - at, c.with);
+    for (const char scene : {'T', 'D', 'P', ' '}) {
+      SCOPED_TRACE(std::string(c.with) + " " + scene);
+      RunOptions options;
+      options.keys = std::string(" ") + scene + "x";
+      options.files["Planetas.dad"] = content;
+      const RunResult run = vt::testkit::Run("OrbScale", options);
+      EXPECT_EQ(run.exitCode, 100) << run.err;
+      EXPECT_NE(run.err.find(std::string("Planetas.dad: ") + c.fault), std::string::npos) << run.err;
+      EXPECT_NE(TextWithRow(run, kRefusal), nullptr);
+      EXPECT_FALSE(EnteredGraphics(run));
+      EXPECT_EQ(KeysRead(run).size(), 3u);
+    }
+  }
 }
 
 }  // namespace

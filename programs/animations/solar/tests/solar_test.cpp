@@ -136,6 +136,92 @@ TEST(ShippedPlanetFile, RecordsInTheOrderOfTheScales) {
   EXPECT_LE(vt::Round(15 * t[10].distanceAu) + 20, 639);
 }
 
+// The shipped table lies on both scales exactly where the scenes draw it.
+TEST(PlanetScales, ShippedTableOnBothScales) {
+  const auto table = ReadPlanetFile(std::string(VT_SOURCE_DIR) + "/data/Planetas.dad");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(PlanetTableFault(*table), "");
+  const SizeScale discs = SizeScaleDiscs(*table);
+  const long x[] = {174, 356, 376, 397, 417, 436, 471, 520, 558, 588, 612};
+  const long radius[] = {164, 1, 1, 2, 1, 0, 17, 14, 6, 6, 0};
+  const long dot[] = {20, 26, 31, 35, 43, 62, 98, 164, 307, 473, 612};
+  for (int i = 0; i < kDrawnPlanets; ++i) {
+    SCOPED_TRACE(i);
+    const auto k = static_cast<std::size_t>(i);
+    EXPECT_EQ(discs[k].x, x[i]);
+    EXPECT_EQ(discs[k].radius, radius[i]);
+    EXPECT_EQ(DistanceScaleX((*table)[k].distanceAu), dot[i]);
+  }
+}
+
+// A record whose radius, distance or period is not positive (the Sun's
+// distance and period may be 0), or whose body leaves the screen on either
+// scale, makes the table one that cannot be drawn; the fault names its line.
+TEST(PlanetScales, RecordsThatCannotBeDrawn) {
+  const auto shipped = ReadPlanetFile(std::string(VT_SOURCE_DIR) + "/data/Planetas.dad");
+  ASSERT_TRUE(shipped);
+  enum Field { kRadius, kDistance, kPeriod };
+  struct Case {
+    int record;
+    Field field;
+    vt::Extended value;
+    const char* fault;  // empty: the table can be drawn
+  } const cases[] = {
+      {6, kRadius, 1e30L, "line 8 (Jup): a disc larger than the screen"},
+      {6, kRadius, 1e4932L, "line 8 (Jup): a disc larger than the screen"},
+      {6, kRadius, -5, "line 8 (Jup): a radius, distance or period that is not positive"},
+      {6, kRadius, 0, "line 8 (Jup): a radius, distance or period that is not positive"},
+      {6, kRadius, -0.0L, "line 8 (Jup): a radius, distance or period that is not positive"},
+      {1, kRadius, 1e-300L, ""},  // a disc of no pixels
+      {0, kRadius, 200, "line 2 (Sol): a disc beyond the screen on the size scale"},
+      // The last disc's right edge on the last column, and one pixel beyond.
+      {10, kRadius, 9, ""},
+      {10, kRadius, 9.2L, "line 12 (Plu): a disc beyond the screen on the size scale"},
+      {6, kDistance, 1e30L, "line 8 (Jup): beyond the screen on the distance scale"},
+      {6, kDistance, -1e308L, "line 8 (Jup): a radius, distance or period that is not positive"},
+      {6, kDistance, 0, "line 8 (Jup): a radius, distance or period that is not positive"},
+      {0, kDistance, 0, ""},
+      {0, kDistance, -1, "line 2 (Sol): a radius, distance or period that is not positive"},
+      // The last dot wholly on the screen (x 638), and one pixel beyond.
+      {10, kDistance, 41.2L, ""},
+      {10, kDistance, 41.25L, "line 12 (Plu): beyond the screen on the distance scale"},
+      {10, kDistance, 67.7L, "line 12 (Plu): beyond the screen on the distance scale"},
+      {3, kPeriod, 0, "line 5 (Ter): a radius, distance or period that is not positive"},
+      {3, kPeriod, -2, "line 5 (Ter): a radius, distance or period that is not positive"},
+      {3, kPeriod, 1e4000L, ""},  // the period is on no scale
+      {0, kPeriod, 0, ""},
+      {0, kPeriod, -1, "line 2 (Sol): a radius, distance or period that is not positive"},
+      // Record 11 is read and never drawn: on no scale, but still a body.
+      {11, kDistance, 1e300L, ""},
+      {11, kRadius, 1e30L, ""},
+      {11, kRadius, -5, "line 13 (Lua): a radius, distance or period that is not positive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.record) + " " + std::to_string(c.field) + " " +
+                 std::to_string(static_cast<double>(c.value)));
+    PlanetTable table = *shipped;
+    PlanetRecord& r = table[static_cast<std::size_t>(c.record)];
+    (c.field == kRadius ? r.radiusEarthRadii : c.field == kDistance ? r.distanceAu : r.spareValue2) = c.value;
+    EXPECT_EQ(PlanetTableFault(table), c.fault);
+  }
+  // The first record at fault is named.
+  PlanetTable two = *shipped;
+  two[4].radiusEarthRadii = -1;
+  two[2].distanceAu = 0;
+  EXPECT_EQ(PlanetTableFault(two), "line 4 (Ven): a radius, distance or period that is not positive");
+}
+
+TEST_F(PlanetFile, RecordsThatCannotBeDrawnRefuseTheTable) {
+  std::string content = Records(12);
+  std::string fault;
+  ASSERT_TRUE(ReadPlanetFile(Write(content), &fault));
+  content.replace(content.find("P13 3 2 3 4 5"), 13, "P13 3 2 3 -5 5");
+  EXPECT_FALSE(ReadPlanetFile(Write(content), &fault));
+  EXPECT_EQ(fault, "line 5 (P13): a radius, distance or period that is not positive");
+  EXPECT_FALSE(ReadPlanetFile(Write(Records(11)), &fault));
+  EXPECT_EQ(fault, "not 12 records of a name and five numbers");
+}
+
 TEST(PlanetColors, OfTheElevenDrawnRecords) {
   PlanetColorTable colors{};
   SetPlanetColors(colors);

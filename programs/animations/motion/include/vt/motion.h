@@ -1,8 +1,9 @@
 // What the explanatory animations of clocks and orbits share: the moving
 // sprite (a body whose picture is made once in the screen's corner and which
 // moves over the drawing by putting back the square it covered), the filled
-// discs they draw, the small Sun of the orbit scenes and the text menu of
-// scenes that opens TwoClock, OrbLaws and Aspects.
+// discs they draw, the small Sun of the orbit scenes, the reduction of an
+// angle to one turn and the text menu of scenes that opens TwoClock, OrbLaws
+// and Aspects.
 #pragma once
 #include <functional>
 #include <vector>
@@ -53,6 +54,15 @@ void FilledDisc(int x, int y, int r, int color);
 // "SOL" in red in the small font at (x - 8, y - 6). Leaves colour 4 and the
 // small font (font 2, size 4) set.
 void DrawSmallSunDisc(int x, int y);
+
+// ---------------------------------------------------------------------------
+// Angles
+
+// degrees brought into (0, 360] by whole turns, in one step: the value that
+// subtracting 360 while it is above 360, then adding 360 while it is at most
+// 0, ends on. The two agree for every angle below 2^66 in size, where each
+// step of 360 is exact.
+Extended TurnAboveZero(Extended degrees);
 
 // ---------------------------------------------------------------------------
 // The text menu of scenes

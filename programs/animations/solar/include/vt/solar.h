@@ -55,8 +55,39 @@ std::optional<PlanetRecord> ParsePlanetLine(std::string_view line);
 // The header line and then exactly the next 12 lines, each a whole record;
 // lines after them are not read. Nothing when the file cannot be read or one
 // of the 12 record lines is missing or incomplete, so that a short or shifted
-// file is never taken for a table.
-std::optional<PlanetTable> ReadPlanetFile(const std::string& path = kPlanetFileName);
+// file is never taken for a table; nothing either when a record's numbers
+// cannot describe its body (PlanetTableFault). fault, when given, is set to
+// why the table was refused.
+std::optional<PlanetTable> ReadPlanetFile(const std::string& path = kPlanetFileName, std::string* fault = nullptr);
+
+// ---------------------------------------------------------------------------
+// The scales the table is drawn on, on the 640 by 480 screen
+
+// The size scale: 1.5 pixels per Earth radius, the discs of records 0..10
+// side by side along the screen's middle row, 18 pixels apart, the first one
+// 10 pixels from the left edge.
+inline constexpr Extended kPixelsPerEarthRadius = 1.5L;
+struct ScaleDisc {
+  long x = 0;       // the centre's column
+  long radius = 0;  // Round(1.5 x the radius in Earth radii)
+};
+using SizeScale = std::array<ScaleDisc, kDrawnPlanets>;
+// The discs of records 0..10 (record 5's place too, though it is not drawn):
+// x of record 0 = Round(1.5 R0 + 10), x of record i = Round(x of i - 1 +
+// 1.5 R(i-1) + 18 + 1.5 Ri). The radii are those of a table that
+// ReadPlanetFile accepts.
+SizeScale SizeScaleDiscs(const PlanetTable& table);
+// The distance scale: 15 pixels per astronomical unit from x 20, each body a
+// dot of radius 1: Round(15 d) + 20, for a distance of an accepted table.
+long DistanceScaleX(Extended distanceAu);
+
+// Why the table cannot be drawn, or empty when it can. Every record's
+// radius, distance and period (the second number) must be positive, but the
+// first record's distance and period, which are the Sun's and may be 0; and
+// every body of records 0..10 must lie wholly on the screen on both scales:
+// its disc of the size scale (with the discs before it) and its dot of the
+// distance scale. The text names the first such record by its line.
+std::string PlanetTableFault(const PlanetTable& table);
 
 // The drawing colours of records 0..10.
 using PlanetColorTable = std::array<int, kDrawnPlanets>;
