@@ -18,6 +18,9 @@ struct AbsurdRecord {
   const char* content;  // its whole content
   const char* keys;     // the key script, from the title to the farewell box
   const char* shows;    // text some text screen of the run shows (empty: none)
+  // 0: the run ends at the farewell box. Otherwise the run-time error that
+  // the reader gives for a malformed file (after its message and a key).
+  int exitCode = 0;
 };
 
 std::ostream& operator<<(std::ostream& os, const AbsurdRecord& r) { return os << r.program << " " << r.file; }
@@ -77,10 +80,22 @@ const AbsurdRecord kStarRecords[] = {
 #undef VT_FIM
 
 // The planet table Planetas.dad.
+// The shipped table's records, Jupiter's line replaced.
+#define VT_PLANETS_WITH_JUPITER(jupiter)                                 \
+  "Nom Dist(UA)  Periodo(anos) Excentr. Raio(Terra) Massa(Terra)\n"      \
+  "Sol 0         0             0        109.2       333000\n"            \
+  "Mer 0.387     0.241         0.206    0.383       0.0553\n"            \
+  "Ven 0.723     0.615         0.007    0.949       0.815\n"             \
+  "Ter 1         1             0.017    1           1\n"                 \
+  "Mar 1.524     1.881         0.094    0.532       0.107\n"             \
+  "Ast 2.767     4.60          0.079    0.0736      0.000157\n" jupiter "\n" \
+  "Sat 9.572     29.42         0.052    9.45        95.2\n"              \
+  "Ura 19.165    83.75         0.047    4.007       14.5\n"              \
+  "Net 30.181    163.7         0.010    3.883       17.1\n"              \
+  "Plu 39.482    247.9         0.244    0.186       0.0022\n"            \
+  "Lua 0.00257   0.0748        0.055    0.2724      0.0123\n"
 const AbsurdRecord kPlanetRecords[] = {
-    // The shipped table reads and every scene is drawn from it. (A record that
-    // cannot be drawn ends OrbScale with the run-time error of a malformed
-    // table, exit 100: those rows are in the program's own tests.)
+    // The shipped table reads and every scene is drawn from it.
     {"OrbScale", "unused.txt", "", " T xFD FP1234{+500}xFz/x", "SISTEMA SOLAR"},
     // Values at the scales' ends are drawn: a disc of no pixel, a dot on the
     // distance scale's last column. The twelfth record is drawn nowhere, so
@@ -100,6 +115,15 @@ const AbsurdRecord kPlanetRecords[] = {
          "Plu 41.2 247.9 0.244 0.186 0.0022\n"
          "Lua 1e300 1e4932 -1e4932 1e30 -1e4932\n",
      " T xFD FP1234{+500}xFz/x", "SISTEMA SOLAR"},
+    // A record that cannot be drawn refuses the table as a malformed one does:
+    // its message, a key, run-time error 100 (OrbScale's own tests try every
+    // scene and rule).
+    {"OrbScale", "Planetas.dad", VT_PLANETS_WITH_JUPITER("Jup 5.204 11.86 0.049 1e30 317.8"), " Tx",
+     "Arquivo Planetas.dad ausente ou incompleto.", 100},
+    {"OrbScale", "Planetas.dad", VT_PLANETS_WITH_JUPITER("Jup 5.204 11.86 0.049 -5 317.8"), " Tx",
+     "Arquivo Planetas.dad ausente ou incompleto.", 100},
+    {"OrbScale", "Planetas.dad", VT_PLANETS_WITH_JUPITER("Jup 1e30 11.86 0.049 11.21 317.8"), " Dx",
+     "Arquivo Planetas.dad ausente ou incompleto.", 100},
 };
 
 // The city file Cidades2.dad.
@@ -126,9 +150,13 @@ TEST_P(AbsurdRecords, AreHandledAsMalformed) {
   o.files[rec.file] = rec.content;
   o.timeoutSeconds = 20;
   const vt::testkit::RunResult r = vt::testkit::Run(rec.program, o);
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.err.find("Runtime error"), std::string::npos) << r.err;
-  EXPECT_TRUE(vt::testkit::EndsWithFarewell(r));
+  EXPECT_EQ(r.exitCode, rec.exitCode) << r.err;
+  if (rec.exitCode == 0) {
+    EXPECT_EQ(r.err.find("Runtime error"), std::string::npos) << r.err;
+    EXPECT_TRUE(vt::testkit::EndsWithFarewell(r));
+  } else {
+    EXPECT_NE(r.err.find("Runtime error " + std::to_string(rec.exitCode)), std::string::npos) << r.err;
+  }
   if (*rec.shows) {
     bool seen = false;
     for (const auto& shot : r.shots) seen = seen || (!shot.graphics && shot.text.Contains(rec.shows));
