@@ -101,6 +101,9 @@ const AbsurdEntry kSphereEntries[] = {
     {"OneStar", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
     {"OneStar", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"OneStar", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
+    // The city picker's number: one too large for any integer, or that is no
+    // integer, is refused; one no city has is asked again.
+    {"SunSweep", " CSP{Enter}99999999999999999999{Enter}-5{Enter}1e3{Enter}69{Enter}2{Enter}/ ", "[C]idade =   Guarulhos"},
     // A star count other than 1, 4 or 8 is read and dropped, the count kept.
     {"StarSet", " N3{Enter}/ ", "(1,4,8)  =     8"},
     // The edges of every domain, carried through each program's scene to its
