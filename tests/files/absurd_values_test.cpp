@@ -82,12 +82,12 @@ const AbsurdRecord kCityRecords[] = {
      "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
      "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
      "Borda                  SP   90   0   0  -180   0   0    0    24\n",
-     " CSP{Enter}2{Enter}=T ", ""},
+     " CSP{Enter}2{Enter}=T ", "L[o]ngitude do local  g m s  = -180  0  0"},
     {"DuskPlot", "Cidades2.dad",
      "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
      "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
      "Outra Borda            SP  -90   0   0   180   0   0    0   -24\n",
-     " CSP{Enter}2{Enter}=T ", ""},
+     " CSP{Enter}2{Enter}=T ", "[F]uso   W+  L-       h      = -24"},
 };
 
 std::vector<AbsurdRecord> AllRecords() {
