@@ -128,7 +128,60 @@ const AbsurdRecord kPlanetRecords[] = {
 
 // The city file Cidades2.dad.
 const AbsurdRecord kCityRecords[] = {
-    {"SunSweep", "unused.txt", "", " /x", ""},
+    // A city beyond the poles, beyond the antimeridian or more than a day off
+    // in its time zone makes the file unreadable, as a record with a number
+    // missing does: the picker says so and the place stays as it was.
+    {"DuskPlot", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Longe                  SP  -23 -30   0  1e12   0   0    0     3\n",
+     " CSP{Enter}x=T ", "O arquivo Cidades2.dad nao pode ser lido"},
+    {"DuskPlot", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Fuso Longe             SP  -23 -30   0    46   0   0    0  1e300\n",
+     " CSP{Enter}x=T ", "O arquivo Cidades2.dad nao pode ser lido"},
+    {"SunSweep", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Alem do Polo           SP   91   0   0    46   0   0    0     3\n",
+     " CSP{Enter}x/ ", "O arquivo Cidades2.dad nao pode ser lido"},
+    {"SunSweep", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Segundos Demais        SP    0   0 -324001  46   0   0    0     3\n",
+     " CSP{Enter}x/ ", "O arquivo Cidades2.dad nao pode ser lido"},
+    {"NoonShad", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Antimeridiano          SP  -23   0   0  -180   0   1    0     3\n",
+     " CSP{Enter}x/ ", "O arquivo Cidades2.dad nao pode ser lido"},
+    {"StarSet", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Fuso Demais            SP  -23   0   0    46   0   0    0 -24.5\n",
+     " CSP{Enter}x/ ", "O arquivo Cidades2.dad nao pode ser lido"},
+    // The edges themselves are places: picked, and carried to the end.
+    {"SunSweep", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Polo Sul               SP  -90   0   0   180   0   0    0   -24\n",
+     " CSP{Enter}2{Enter}=cccccccccccc/ ", "[L]atitude do Local = -90.0"},
+    {"CircStar", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Polo Norte             SP    0 5400   0     0   0 -648000  0    24\n",
+     " CSP{Enter}2{Enter}=xxxxxxxx{+0}pFx/ ", "[L]atitude do Local =  90.0"},
+    {"DuskPlot", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Borda                  SP   90   0   0  -180   0   0    0    24\n",
+     " CSP{Enter}2{Enter}=T ", "L[o]ngitude do local  g m s  = -180  0  0"},
+    {"DuskPlot", "Cidades2.dad",
+     "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
+     "Sao Paulo              SP  -23 -31 -58    46  38  22    0     3\n"
+     "Outra Borda            SP  -90   0   0   180   0   0    0   -24\n",
+     " CSP{Enter}2{Enter}=T ", "[F]uso   W+  L-       h      = -24"},
 };
 
 std::vector<AbsurdRecord> AllRecords() {

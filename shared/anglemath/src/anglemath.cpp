@@ -90,4 +90,13 @@ void DMSToRad(Extended d, Extended m, Extended s, Extended& x) {
   x = x * kPi / 180;
 }
 
+Extended ReducePeriod(Extended x, Extended period) {
+  if (x == 0) return x;
+  Extended r = std::fmod(x, period);  // exact: x's remainder, with x's sign, |r| < period
+  if (r < 0) r = r + period;
+  if (r >= period) r = r - period;
+  if (r == 0) r = 0;  // fmod's -0 of a negative multiple
+  return r;
+}
+
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -137,6 +138,54 @@ TEST(AngleMath, SexagesimalToDecimalIsNegativeWhenAnyPartIs) {
     vt::DMSToRad(c.in.d, c.in.m, c.in.s, x);
     EXPECT_NEAR(x, c.deg * kPi / 180, 1e-10L);
   }
+}
+
+// The reduction by repeated addition and subtraction that ReducePeriod stands for.
+Extended ReduceByLoops(Extended x, Extended period) {
+  while (x < 0) x = x + period;
+  while (x >= period) x = x - period;
+  return x;
+}
+
+// Bit for bit the loops' result (the sign of a zero too), on both sides of
+// every boundary: zero, the period, its multiples, the next values beside
+// them, remainders that round up to the period when it is added back, and
+// values millions of periods away.
+TEST(AngleMath, ReducePeriodEndsWhereTheLoopsEnd) {
+  for (const Extended period : {24.0L, 360.0L}) {
+    std::vector<Extended> xs = {0.0L,     -0.0L,     1e-30L,        -1e-30L,       1e-4000L,      -1e-4000L,
+                                0.5L,     -0.5L,     12.25L,        -12.25L,       23.999999L,    -23.999999L,
+                                359.99L,  -359.99L,  1234567.891L,  -1234567.891L, 8.64e8L + 0.1L, -8.64e8L - 0.1L};
+    for (const Extended k : {1.0L, 2.0L, 3.0L, 1000.0L, 123457.0L, 4.0e6L}) {
+      for (const Extended m : {k * period, -k * period}) {
+        xs.insert(xs.end(), {m, std::nextafter(m, 0.0L), std::nextafter(m, 2 * m), m + 0.5L, m - 0.5L});
+      }
+    }
+    xs.insert(xs.end(), {std::nextafter(period, 0.0L), std::nextafter(-period, 0.0L),
+                         std::nextafter(0.0L, -1.0L), std::nextafter(0.0L, 1.0L)});
+    for (const Extended x : xs) {
+      const Extended want = ReduceByLoops(x, period);
+      const Extended got = vt::ReducePeriod(x, period);
+      EXPECT_EQ(got, want) << "x = " << static_cast<double>(x) << ", period " << static_cast<double>(period);
+      EXPECT_EQ(std::signbit(got), std::signbit(want)) << "x = " << static_cast<double>(x);
+      EXPECT_GE(got, 0);
+      EXPECT_LT(got, period);
+    }
+  }
+}
+
+// Far beyond where the loops could be run, the result is still the exact
+// remainder they would reach, and an infinite or undefined value does not
+// hang: 2^62 is 16 more than a multiple of 24 and 184 more than one of 360.
+TEST(AngleMath, ReducePeriodOfValuesTooFarForTheLoops) {
+  EXPECT_EQ(vt::ReducePeriod(0x1p62L + 5, 24), 21);
+  EXPECT_EQ(vt::ReducePeriod(-(0x1p62L + 5), 24), 3);
+  EXPECT_EQ(vt::ReducePeriod(0x1p62L, 360), 184);
+  EXPECT_EQ(vt::ReducePeriod(0x1p66L, 24), 16);
+  EXPECT_FALSE(std::signbit(vt::ReducePeriod(-0x1p80L, 24)));
+  EXPECT_TRUE(std::isnan(vt::ReducePeriod(INFINITY, 24)));
+  EXPECT_TRUE(std::isnan(vt::ReducePeriod(-INFINITY, 24)));
+  EXPECT_TRUE(std::isnan(vt::ReducePeriod(NAN, 24)));
 }
 
 }  // namespace

@@ -119,13 +119,9 @@ void AdvanceOneDay(Extended& year, Extended& month, Extended& day) {
 void SiderealTime0h(Extended jd, Extended& gmst) {
   const Extended t = (jd - 2451545) / 36525;
   gmst = (24110.548L + 8640184.812L * t + 0.093104L * (t * t) - 6.2e-6L * (t * t * t)) / 3600;
-  // Whole days of 24 h come off exactly (fmod is exact), as by repeated
-  // subtraction, without a loop that an enormous or infinite value would never end.
-  gmst = std::fmod(gmst, 24.0L);
-  while (gmst < 0) gmst = gmst + 24;
-  while (gmst >= 24) gmst = gmst - 24;
-  // A whole number of days below zero leaves fmod's -0; adding days gives +0.
-  if (gmst == 0) gmst = 0;
+  // Whole days of 24 h come off as repeated addition or subtraction takes them
+  // off, without a loop that an enormous value would never end.
+  gmst = ReducePeriod(gmst, 24);
 }
 
 void SemiDiurnalArc(Extended latitude, Extended declination, Extended& h0) {

@@ -74,6 +74,21 @@ TEST(CalendarMath, SiderealTimeAtZeroHours) {
   }
 }
 
+// The sidereal time is the formula's hours with whole days of 24 h taken off
+// one at a time, for dates tens of thousands of years away as for today's.
+TEST(CalendarMath, SiderealTimeTakesOffWholeDaysAsTheLoopsDo) {
+  for (const Extended jd : {2451544.5L, 2451545.0L, 2449797.5L, 0.0L, -0.5L, 1.0e6L, -1.0e6L, 5373484.5L,
+                            -4.0e7L, 4.0e7L, 2415020.5L, 2488069.5L}) {
+    const Extended t = (jd - 2451545) / 36525;
+    Extended want = (24110.548L + 8640184.812L * t + 0.093104L * (t * t) - 6.2e-6L * (t * t * t)) / 3600;
+    while (want < 0) want = want + 24;
+    while (want >= 24) want = want - 24;
+    Extended gmst = -1;
+    vt::SiderealTime0h(jd, gmst);
+    EXPECT_EQ(gmst, want) << "jd " << static_cast<double>(jd);
+  }
+}
+
 TEST(CalendarMath, SemiDiurnalArc) {
   struct Case {
     Extended lat, dec, h0;

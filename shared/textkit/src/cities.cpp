@@ -1,6 +1,7 @@
 // The city picker and the reader of the city file.
 #include "vt/crt.h"
 #include "vt/datafile.h"
+#include "vt/fielddomains.h"
 #include "vt/numbers.h"
 #include "vt/textkit.h"
 
@@ -64,6 +65,12 @@ std::optional<CityRecord> ParseCityLine(std::string_view line) {
   const auto numbers = ParseNumberLine(line.substr(kNameColumns + 3), 8);
   if (!numbers || numbers->size() != 8) return std::nullopt;
   const auto& n = *numbers;
+  // Numbers that describe no place make the line no record, as a missing
+  // number does: the programs would carry them into a latitude, a longitude
+  // and a local time.
+  if (!field::SexagesimalWithin(n[0], n[1], n[2], field::kLatitudeLimit) ||
+      !field::SexagesimalWithin(n[3], n[4], n[5], kCityLongitudeLimit) || !field::TimeZone(n[7]))
+    return std::nullopt;
   CityRecord r;
   r.cityName = String(line.substr(0, kNameKept));
   r.stateCode = String(line.substr(kNameColumns + 1, 2));

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "vt/crt.h"
 #include "vt/headless.h"
+#include "vt/numbers.h"
 #include "vt/screen.h"
 #include "vt/textkit.h"
 
@@ -75,6 +78,22 @@ TEST(ParseCityLine, FieldsByColumnThenEightNumbers) {
   for (const std::string& bad : {CityLine("Faltam", "SP", "-23 30 0 46 37 0 0"), CityLine("Letras", "SP", "-23 x 0 46 37 0 0 3"),
                                 std::string("Curta SP -23 30 0 46 37 0 0 3")}) {
     EXPECT_FALSE(vt::ParseCityLine(bad)) << bad;
+  }
+}
+
+// A record whose numbers describe no place is no record, as one with a number
+// missing is not; the edges themselves, however each triple carries its sign
+// and its size, are places.
+TEST(ParseCityLine, NumbersThatDescribeNoPlaceMakeNoRecord) {
+  for (const char* numbers : {"90 0 0 0 0 0 0 0", "-90 0 0 180 0 0 0 -24", "0 5400 0 -180 0 0 0 24",
+                              "0 0 -324000 0 0 648000 0 -24", "-89 -59 -59.999 179 59 59.99 1e300 23.99"}) {
+    EXPECT_TRUE(vt::ParseCityLine(CityLine("Borda", "SP", numbers))) << numbers;
+  }
+  for (const char* numbers : {"90 0 0.001 46 0 0 0 3", "-91 0 0 46 0 0 0 3", "0 0 -324001 46 0 0 0 3",
+                              "1e4000 0 0 46 0 0 0 3", "-23 0 0 180 0 0.01 0 3", "-23 0 0 -181 0 0 0 3",
+                              "-23 0 0 0 10801 0 0 3", "-23 0 0 1e12 0 0 0 3", "-23 0 0 46 0 0 0 24.001",
+                              "-23 0 0 46 0 0 0 -25", "-23 0 0 46 0 0 0 1e300"}) {
+    EXPECT_FALSE(vt::ParseCityLine(CityLine("Alem", "SP", numbers))) << numbers;
   }
 }
 
@@ -199,6 +218,34 @@ TEST(CityFile, TheSuitesFileReadsWholeWithKnownCodes) {
     if (r.stateCode == "SP" && r.cityName.rfind("Sao Paulo", 0) == 0) saoPaulo = true;
   }
   EXPECT_TRUE(saoPaulo);
+}
+
+// Every record line of the suite's file is a record, read number for number
+// as the line's eight numbers.
+TEST(CityFile, EveryCityOfTheSuitesFileStillReads) {
+  const fs::path path = fs::path(VT_SOURCE_DIR) / "data" / vt::kCityFileName;
+  if (!fs::exists(path)) GTEST_SKIP() << "no city file in data/";
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);  // the header
+  std::vector<std::string> lines;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
+  }
+  const auto records = vt::ReadCityFile(path.string());
+  ASSERT_TRUE(records);
+  ASSERT_EQ(records->size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto numbers = vt::ParseNumberLine(std::string_view(lines[i]).substr(25), 8);
+    ASSERT_TRUE(numbers && numbers->size() == 8u) << lines[i];
+    const auto& n = *numbers;
+    const vt::CityRecord& r = (*records)[i];
+    const vt::Extended got[8] = {r.latDeg, r.latMin, r.latSec, r.lonDeg, r.lonMin, r.lonSec, r.spareValue, r.timeZone};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(got[k], n[static_cast<std::size_t>(k)]) << lines[i];
+    EXPECT_EQ(r.cityName, lines[i].substr(0, 20));
+    EXPECT_EQ(r.stateCode, lines[i].substr(23, 2));
+  }
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ SkyMotionFormConfig NoonShadowForm(const String& header, const String& polarNoti
                  FlagRow(Option::showSunOnEcliptic),
                  BlankRow(),
                  BlankRow()};
+  // The latitude is kept as typed, beyond the poles too (a noon Sun just on the
+  // horizon of the equinox needs one): the scene takes it only as an angle,
+  // the noon zenith angle's part, and carries every angle of the angle domain.
+  config.latitudeLimit = field::kAngleLimit;
   config.clampLatitude = false;
   config.viewAngleRule = ViewAngleRule::None;
   config.polarNotice = polarNotice;

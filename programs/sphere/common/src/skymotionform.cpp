@@ -6,6 +6,7 @@
 #include "vt/calendarmath.h"
 #include "vt/crt.h"
 #include "vt/dos.h"
+#include "vt/fielddomains.h"
 #include "vt/numbers.h"
 #include "vt/real48.h"
 #include "vt/runtime.h"
@@ -125,7 +126,7 @@ void AskCity(SkyMotionValues& v) {
 
 void AskLatitude(const SkyMotionFormConfig& config, SkyMotionValues& v) {
   Write("Tecle a Latitude local  (ao Norte +     ao Sul -)  ±GG.g = "_cp);
-  ReadNumbers({&v.SiteLatitude});
+  ReadNumbers({&v.SiteLatitude}, [&config](Extended x) { return field::Within(x, config.latitudeLimit); });
   if (config.clampLatitude && std::fabs(v.SiteLatitude) < 0.1L) v.SiteLatitude = -0.01L;
   switch (config.viewAngleRule) {
     case ViewAngleRule::FollowHemisphere: {
@@ -146,15 +147,19 @@ void AskLatitude(const SkyMotionFormConfig& config, SkyMotionValues& v) {
   }
 }
 
+// The speeds the speed key takes: the speed domain, and 0, which is read and
+// then dropped below.
+bool SpeedTyped(Extended x) { return x == 0 || field::Speed(x); }
+
 void AskSpeed(const SkyMotionFormConfig& config, SkyMotionValues& v) {
   Write("Movimentacao das imagens: Lenta 1 2 3 4 [5] 6 7 8 9 Rapida = ");
   Extended typed = v.SpeedLevel;
   if (config.sixByteSpeed) {
     Real48 r = v.SpeedLevel;
-    ReadNumber(r);
+    ReadNumber(r, SpeedTyped);
     typed = r.ToExtended();
   } else {
-    ReadNumbers({&typed});
+    ReadNumbers({&typed}, SpeedTyped);
   }
   // A speed of 0 would make the frame delay infinite: it is refused and the
   // speed stays as it was.
@@ -214,17 +219,17 @@ void ActOnField(const SkyMotionFormConfig& config, const FormRow& row, SkyMotion
       break;
     case FormField::Date:
       Write("Tecle o Dia e o Mes desejados                      DD MM = ");
-      ReadNumbers({&ViewDay, &ViewMonth});
+      ReadNumbers({&ViewDay, &ViewMonth}, field::DayOrMonth);
       break;
     case FormField::DayInterval:
       Write("Tecle o intervalo de dias entre duas trajetorias = ");
       // Zero, negative and fractional intervals are taken; one that would carry
       // the date out of the calendar's range is refused like text.
-      ReadNumbers({&v.dayInterval}, [](Extended days) { return std::fabs(days) <= kLongestDayInterval; });
+      ReadNumbers({&v.dayInterval}, field::DayInterval);
       break;
     case FormField::Declination:
       Write("Declinacao da estrela desejada                       GG.g = ");
-      ReadNumbers({&v.chosenDeclination});
+      ReadNumbers({&v.chosenDeclination}, field::Latitude);
       if (config.declinationFollowsLatitude) ForceDeclinationSign(v);
       break;
     case FormField::ObjectCount:
@@ -242,11 +247,11 @@ void ActOnField(const SkyMotionFormConfig& config, const FormRow& row, SkyMotion
       break;
     case FormField::ViewHorizontal:
       Write("Deslocamento [H]orizontal  Esq.:-  Dir.:+   = ");
-      ReadNumbers({&v.ViewAngleH});
+      ReadNumbers({&v.ViewAngleH}, field::Angle);
       break;
     case FormField::ViewVertical:
       Write("Deslocamento [V]ertical  Inf.:-  Sup.:+   = ");
-      ReadNumbers({&v.ViewAngleV});
+      ReadNumbers({&v.ViewAngleV}, field::Angle);
       break;
     case FormField::Flag:
       if (row.option == Option::sunOnly) {

@@ -103,8 +103,15 @@ struct CityRecord {
 // blanks to 56 characters).
 extern const std::array<String, 10> StateCodeTable;
 
+// The largest longitude of a city, in degrees either side of Greenwich.
+inline constexpr Extended kCityLongitudeLimit = 180;
+
 // One record line of the city file (without its line end). Nothing when the
-// line is too short for the name and code or lacks one of the eight numbers.
+// line is too short for the name and code or lacks one of the eight numbers,
+// and when its numbers describe no place: a latitude beyond 90 degrees or a
+// longitude beyond kCityLongitudeLimit (the size of a triple counted as
+// vt::field::SexagesimalWithin counts it, whatever sign each part carries), or
+// a time zone beyond 24 hours.
 std::optional<CityRecord> ParseCityLine(std::string_view line);
 // Every record of a city file in file order: the first line is a header and
 // skipped; empty lines are skipped. Nothing when the file cannot be opened or

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <vector>
+#include "vt/fielddomains.h"
 #include "vt/graph.h"
 #include "vt/types.h"
 
@@ -50,7 +51,7 @@ inline constexpr Extended EphemerisYear = 1995;
 // The longest day interval the form takes (key J), about 2.7 billion years:
 // a longer one (1e30, say) would carry the date where the calendar routines no
 // longer give whole days, and is refused like text that is no number.
-inline constexpr Extended kLongestDayInterval = 1e12L;
+inline constexpr Extended kLongestDayInterval = field::kDayIntervalLimit;
 // The Julian Dates (about 2.7 trillion years either side of 4713 BC) that the
 // calendar routines turn into exact dates, the day's fraction within seconds.
 inline constexpr Extended kLargestCalendarJD = 1e15L;
@@ -145,6 +146,11 @@ struct SkyMotionFormConfig {
   char quitKey = '/';
 
   // The latitude key.
+  // The largest latitude typed, in degrees either way; a larger one is refused
+  // like text that is no number. The pole's 90 where the latitude places the
+  // observer on the Earth; wider where a program takes it as the angle it is
+  // in its arithmetic.
+  Extended latitudeLimit = field::kLatitudeLimit;
   bool clampLatitude = true;  // a latitude below 0.1 in size becomes -0.01
   ViewAngleRule viewAngleRule = ViewAngleRule::FollowHemisphere;
   bool declinationFollowsLatitude = false;  // latitude and declination keys force its sign
