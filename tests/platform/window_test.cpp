@@ -1,7 +1,8 @@
 // The window backend in a real X display: keys typed into the window (with
 // xdotool, as a user's keyboard would), the window of a program hidden while
-// its child runs, and Ctrl-C. Each test has an X server of its own, so that
-// no other window takes the keyboard focus.
+// its child runs, Ctrl-C, a window that cannot start (its message box), and
+// the signals that end a program waiting in its window. Each test has an X
+// server of its own, so that no other window takes the keyboard focus.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -47,7 +48,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string kv = *e;
-    if (kv.rfind("VT_", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0) continue;
+    if (kv.rfind("VT_", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0 || kv.rfind("TMPDIR=", 0) == 0) continue;
     env.push_back(kv);
   }
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
@@ -163,6 +164,27 @@ class Window : public ::testing::Test {
     if (!id.empty()) Xdo("windowfocus --sync " + id);
     return id;
   }
+  // A visible window of that title, found by reading each one's name (the
+  // window library's message box names itself in a way that xdotool's search
+  // by name does not read); "" when there is none.
+  std::string VisibleNamed(const std::string& title) {
+    std::istringstream ids(Xdo("search --onlyvisible --class ''"));
+    for (std::string id; std::getline(ids, id);) {
+      if (!id.empty() && Xdo("getwindowname " + id) == title) return id;
+    }
+    return {};
+  }
+  // The X server's core fonts of that pattern (xlsfonts), "" when none or no xlsfonts.
+  std::string XFonts(const std::string& pattern) {
+    if (!Installed("xlsfonts")) return {};
+    const std::string cmd = "DISPLAY=" + display_ + " timeout 20 xlsfonts -fn '" + pattern + "' 2>/dev/null";
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[256];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    if (p) ::pclose(p);
+    return out;
+  }
   std::string Out() { return ReadFile(dir_ / "out.txt"); }
   // What went wrong, for a failed check.
   std::string Log() {
@@ -243,6 +265,84 @@ TEST_F(Window, TheTraceSaysWhatTheHeadlessTraceSaysWithItsTimes) {
   want.insert(want.end(), 10, "delay 25");
   want.push_back("key 120");
   EXPECT_EQ(lines, want);
+}
+
+// A window that cannot start (the text screen's font missing or broken) ends
+// the program with run-time error 2 and its line on the error stream, as
+// before, and shows the same line in a message box of the window library
+// first: the program ends once the box is closed.
+TEST_F(Window, AWindowThatCannotStartSaysWhyInAMessageBox) {
+  struct Case {
+    const char* what;
+    const char* font;  // the font file's content, nullptr for none
+  };
+  for (const Case& c : {Case{"no font file", nullptr}, Case{"a broken font file", "no font at all"}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir_ / "cp850-8x16.psf.gz");
+    if (c.font) std::ofstream(dir_ / "cp850-8x16.psf.gz") << c.font;
+    const pid_t p = Start("SdlKeys");
+    // The box, or the program's end when no box could be shown.
+    std::string box;
+    int status = 0;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (box.empty() && !ended && std::chrono::steady_clock::now() < deadline) {
+      box = VisibleNamed("SdlKeys");
+      ended = ::waitpid(p, &status, WNOHANG) == p;
+      if (box.empty() && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!box.empty()) {
+      Xdo("windowfocus --sync " + box);
+      Xdo("key --window " + box + " Return");
+      EXPECT_EQ(WaitFor(p, 20), 2) << Log();
+    } else {
+      if (!ended) ::kill(p, SIGKILL);
+      EXPECT_TRUE(ended) << "neither a message box nor the program's end: " << Log();
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    }
+    EXPECT_NE(ReadFile(dir_ / "out.txt.err")
+                  .find("Runtime error 2: the text screen font cp850-8x16.psf.gz is missing or broken"),
+              std::string::npos)
+        << Log();
+    if (box.empty()) {
+      // The window library draws its box with the X server's core fonts; a
+      // server without them (Xvfb without Debian's xfonts-base) shows none.
+      if (XFonts("-*-*-medium-r-normal--*-120-*-*-*-*-*-*").empty()) {
+        GTEST_SKIP() << "the X server has no fonts for a message box (Debian's xfonts-base)";
+      }
+      ADD_FAILURE() << "no message box came: " << Log();
+    }
+  }
+}
+
+// SIGTERM, SIGHUP and SIGINT end a program that sleeps in its window waiting
+// for a key, as Ctrl-Break does; a program waiting for its child ends it too,
+// and the hand-off file between them does not stay in the temporary folder.
+TEST_F(Window, ASignalEndsAProgramWaitingForAKeyOrAChild) {
+  struct Case {
+    const char* what;
+    const char* program;
+    int signal;
+  };
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directory(tmp);
+  for (const Case& c : {Case{"a key, SIGTERM", "SdlKeys", SIGTERM}, Case{"a key, SIGHUP", "SdlKeys", SIGHUP},
+                        Case{"a key, SIGINT", "SdlKeys", SIGINT}, Case{"a child, SIGTERM", "SdlParent", SIGTERM},
+                        Case{"a child, SIGHUP", "SdlParent", SIGHUP}}) {
+    SCOPED_TRACE(c.what);
+    const bool parent = std::string(c.program) == "SdlParent";
+    const pid_t p = Start(c.program, {"TMPDIR=" + tmp.string()});
+    ASSERT_FALSE(Focus(c.program).empty()) << Log();
+    if (parent) {
+      Xdo("key p");
+      ASSERT_FALSE(Focus("SdlKeys").empty()) << Log();
+      EXPECT_FALSE(fs::is_empty(tmp));  // the hand-off to the child
+    }
+    ::kill(p, c.signal);
+    EXPECT_EQ(WaitFor(p, 20), 255) << Log();
+    EXPECT_TRUE(fs::is_empty(tmp));
+    EXPECT_EQ(Xdo("search --onlyvisible --name '^SdlKeys$'"), "");
+  }
 }
 
 }  // namespace

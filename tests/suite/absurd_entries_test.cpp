@@ -331,9 +331,25 @@ const AbsurdEntry kOtherEntries[] = {
     {"SpinOrb", " 1{Enter}F/x", "[R]ecomecar  [/]Fim:"},
 };
 
-// The clock setter and the menu.
+// The clock setter and the menu. SetClock reads whole numbers: a number that
+// is no whole number, or one beyond the range of a long, is refused and the
+// line asked again (the sane date or time typed next is then set); a whole
+// number the clock cannot take leaves the clock as it is. From the menu, the
+// same entries in SetClock, and the menu's own keys (it reads no numbers).
 const AbsurdEntry kShellEntries[] = {
-    {"SetClock", "xNx", ""},
+    {"SetClock", "xD1e30 1 1{Enter}2003 11 27{Enter}Nx", " Data = 2003 11 27 "},
+    {"SetClock", "xD-1e30 1 1{Enter}2003 11 27{Enter}Nx", " Data = 2003 11 27 "},
+    {"SetClock", "xD99999999999999999999 1 1{Enter}2003 11 27{Enter}Nx", " Data = 2003 11 27 "},
+    {"SetClock", "xD2003 -99999999999999999999 1{Enter}2003 11 27{Enter}Nx", " Data = 2003 11 27 "},
+    {"SetClock", "xD9223372036854775807 1 1{Enter}Nx", " Data = 1995  6 15 "},
+    {"SetClock", "xD2003 11 1e30{Enter}2003 11 27{Enter}Nx", " Data = 2003 11 27 "},
+    {"SetClock", "xH1e30 0 0{Enter}13 45 30{Enter}Nx", " Hora =   13 45 30.00 "},
+    {"SetClock", "xH-1e30 0 0{Enter}13 45 30{Enter}Nx", " Hora =   13 45 30.00 "},
+    {"SetClock", "xH99999999999999999999 0 0{Enter}13 45 30{Enter}Nx", " Hora =   13 45 30.00 "},
+    {"SetClock", "xH13 45 -9223372036854775808{Enter}Nx", " Hora =   10  0  0.00 "},
+    {"SkyIndex", " AAxD1e30 1 1{Enter}2003 11 27{Enter}N@!x", " Data = 2003 11 27 "},
+    {"SkyIndex", " AAxH99999999999999999999 0 0{Enter}13 45 30{Enter}N@!x", " Hora =   13 45 30.00 "},
+    {"SkyIndex", " 9{F10}{#255}{#0}A{#0}@!x", ""},
 };
 
 std::vector<AbsurdEntry> AllEntries() {

@@ -28,19 +28,28 @@ constexpr std::int64_t kMsPerDay = 86'400'000;
 
 bool systemClockForced = false;
 
-bool Virtual() { return backend::IsHeadless() && !systemClockForced; }
+// VT_CLOCK=system: a headless run reads and sets the user's clock too.
+bool SystemClockAsked() {
+  static const bool asked = [] {
+    const char* c = std::getenv("VT_CLOCK");
+    return c && std::string(c) == "system";
+  }();
+  return asked;
+}
+
+bool Virtual() { return backend::IsHeadless() && !systemClockForced && !SystemClockAsked(); }
 
 std::int64_t NowCivil() {
   if (Virtual()) return backend::VirtualCivilMillis();
   return userclock::SystemCivilMillis() + userclock::ReadOffset();
 }
 
-void SetCivil(std::int64_t ms) {
+ClockChange SetCivil(std::int64_t ms) {
   if (Virtual()) {
     backend::SetVirtualCivilMillis(ms);
-    return;
+    return ClockChange::Set;
   }
-  userclock::WriteOffset(ms - userclock::SystemCivilMillis());
+  return userclock::WriteOffset(ms - userclock::SystemCivilMillis()) ? ClockChange::Set : ClockChange::NotSaved;
 }
 
 // Randomize seeds the generator from this clock, so that a headless run on
@@ -149,20 +158,22 @@ void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second, 
   hundredths = static_cast<std::uint16_t>(t.millisecond / 10);
 }
 
-void SetDate(long year, long month, long day) {
-  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > civil::DaysInMonth(year, month)) return;
+ClockChange SetDate(long year, long month, long day) {
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > civil::DaysInMonth(year, month)) {
+    return ClockChange::Impossible;
+  }
   const std::int64_t now = NowCivil();
   const std::int64_t timeOfDay = now - FloorDay(now) * kMsPerDay;
-  SetCivil(civil::DaysFromDate(year, month, day) * kMsPerDay + timeOfDay);
+  return SetCivil(civil::DaysFromDate(year, month, day) * kMsPerDay + timeOfDay);
 }
 
-void SetTime(long hour, long minute, long second, long hundredths) {
+ClockChange SetTime(long hour, long minute, long second, long hundredths) {
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || hundredths < 0 ||
       hundredths > 99) {
-    return;
+    return ClockChange::Impossible;
   }
   const std::int64_t day = FloorDay(NowCivil());
-  SetCivil(day * kMsPerDay + ((hour * 60LL + minute) * 60 + second) * 1000 + hundredths * 10);
+  return SetCivil(day * kMsPerDay + ((hour * 60LL + minute) * 60 + second) * 1000 + hundredths * 10);
 }
 
 std::int64_t ClockMillis() { return backend::Millis(); }

@@ -1,29 +1,175 @@
 // The printer device "LPT1": the system's print spooler when the machine has
 // a default printer, else a text file.
 #include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "vt/backend.h"
+#include "vt/datafile.h"
 #include "vt/dos.h"
 #include "vt/runtime.h"
 #include "vt/types.h"
 
+extern char** environ;
+
 namespace vt {
 namespace {
 
+// The longest the program waits for the print spooler in one printout (the
+// question for the default printer, the job's text and its end together).
+constexpr int kSpoolerWaitMs = 10'000;
+
+// What is left of that time: each wait takes from it what it lasted.
+struct WaitBudget {
+  std::int64_t leftMs = kSpoolerWaitMs;
+};
+
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Report(const std::string& what) { std::cerr << "vantorim: printer: " << what << std::endl; }
+
+// A spooler command run as a child in a process group of its own (so that
+// stopping it stops whatever it started), with one end of a pipe to it.
+struct Command {
+  pid_t pid = -1;
+  int fd = -1;  // its standard input (writeToIt) or output, non-blocking
+};
+
+std::optional<Command> StartCommand(const std::vector<std::string>& args, bool writeToIt) {
+  int pipeFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
+  const int childEnd = writeToIt ? pipeFds[0] : pipeFds[1];
+  const int ownEnd = writeToIt ? pipeFds[1] : pipeFds[0];
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, childEnd, writeToIt ? 0 : 1);
+  if (!writeToIt) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  ::sigemptyset(&defaults);
+  ::sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int rc = ::posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  ::close(childEnd);
+  if (rc != 0) {
+    ::close(ownEnd);
+    errno = rc;
+    return std::nullopt;
+  }
+  ::fcntl(ownEnd, F_SETFL, ::fcntl(ownEnd, F_GETFL) | O_NONBLOCK);
+  return Command{pid, ownEnd};
+}
+
+// Waits until fd is ready for events, within the budget (and unless a
+// signal that ends the program has come); false when it is not.
+bool WaitReady(int fd, short events, WaitBudget& budget) {
+  const std::int64_t deadline = NowMs() + budget.leftMs;
+  bool ready = false;
+  for (;;) {
+    if (PendingSignal() != 0) break;
+    const std::int64_t left = deadline - NowMs();
+    if (left <= 0) break;
+    pollfd p[2] = {{fd, events, 0}, {SignalWakeFd(), POLLIN, 0}};
+    const int r = ::poll(p, SignalWakeFd() >= 0 ? 2 : 1, static_cast<int>(left));
+    if (r < 0 && errno != EINTR) break;
+    if (r > 0 && p[0].revents != 0) {
+      ready = true;
+      break;
+    }
+  }
+  budget.leftMs = std::max<std::int64_t>(0, deadline - NowMs());
+  return ready;
+}
+
+// The command's exit status once it ended within the budget; a command still
+// running then is stopped (with all it started) and gives nothing.
+std::optional<int> EndCommand(Command& c, WaitBudget& budget) {
+  if (c.fd >= 0) ::close(c.fd);
+  c.fd = -1;
+  const std::int64_t deadline = NowMs() + budget.leftMs;
+  int status = 0;
+  for (;;) {
+    const pid_t r = ::waitpid(c.pid, &status, WNOHANG);
+    if (r == c.pid) {
+      budget.leftMs = std::max<std::int64_t>(0, deadline - NowMs());
+      return status;
+    }
+    if (r < 0 && errno != EINTR) return std::nullopt;
+    if (NowMs() >= deadline || PendingSignal() != 0) break;
+    const timespec pause{0, 5'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  budget.leftMs = 0;
+  ::kill(-c.pid, SIGKILL);
+  while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return std::nullopt;
+}
+
+// The spooler did not answer in time: what the report says.
+const std::string kNoAnswer = "the print spooler did not answer within " + std::to_string(kSpoolerWaitMs / 1000) + " s";
+
+// True when `lpstat -d` names a default printer. A spooler that does not
+// answer in time counts as failing (nothing).
+std::optional<bool> HasDefaultPrinter(WaitBudget& budget) {
+  std::optional<Command> c = StartCommand({"lpstat", "-d"}, false);
+  if (!c) return false;  // no spooler on this machine
+  std::string text;
+  bool answered = true;
+  for (;;) {
+    char buf[256];
+    const ssize_t n = ::read(c->fd, buf, sizeof buf);
+    if (n > 0) {
+      if (text.size() < 4096) text.append(buf, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n == 0) break;  // all it said
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) break;  // a read error ends the answer
+    if (WaitReady(c->fd, POLLIN, budget)) continue;
+    answered = false;  // no answer in time
+    break;
+  }
+  const std::optional<int> status = EndCommand(*c, budget);
+  if (!answered || !status) return std::nullopt;
+  return WIFEXITED(*status) && WEXITSTATUS(*status) == 0 && text.find("system default destination:") != std::string::npos;
+}
+
 struct Printer {
-  bool opened = false;
+  bool open = false;     // a printout is under way
+  bool failed = false;   // and something of it could not be printed
   bool spooler = false;
-  bool closed = false;
-  std::FILE* out = nullptr;
-  std::string target;  // the file's name, or "the print spooler"
+  bool hooked = false;
+  Command job;           // the spooler's job
+  int fd = -1;           // the file
+  WaitBudget budget;     // the time left to wait for the spooler
+  std::string target;    // the file's name, or "the print spooler"
 };
 
 Printer& P() {
@@ -31,79 +177,139 @@ Printer& P() {
   return *p;
 }
 
-void Report(const std::string& what) {
-  std::cerr << "vantorim: printer: " << what << std::endl;
-}
-
-// True when `lpstat -d` names a default printer.
-bool HasDefaultPrinter() {
-  std::FILE* p = ::popen("lpstat -d 2>/dev/null", "r");
-  if (!p) return false;
-  std::string text;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, p)) text += buf;
-  const int status = ::pclose(p);
-  return status == 0 && text.find("system default destination:") != std::string::npos;
-}
-
-void Close() {
-  Printer& p = P();
-  if (!p.out || p.closed) return;
-  p.closed = true;
-  if (p.spooler) {
-    const int status = ::pclose(p.out);
-    if (status != 0) {
-      Report("the print spooler (lp) failed" +
-             (WIFEXITED(status) ? " with status " + std::to_string(WEXITSTATUS(status)) : std::string()));
-    }
-  } else if (std::fclose(p.out) != 0) {
-    Report("cannot write " + p.target + ": " + std::strerror(errno));
+// What stands in the way of printing to the file, or nothing.
+std::optional<std::string> FileRefused(const std::string& name) {
+  switch (CheckOutputFileName(name)) {
+    case OutputFileProblem::None: return std::nullopt;
+    case OutputFileProblem::Empty: return "no file is named";
+    case OutputFileProblem::NotAFile: return "it is not a regular file";
+    case OutputFileProblem::SuiteFile: return "it is one of the suite's own files (or a link to one)";
   }
-  p.out = nullptr;
+  return std::nullopt;
 }
 
+bool EndJob();
+
+// Opens the device for a new printout; false (said on the error stream) when
+// it cannot print.
 bool Open() {
   Printer& p = P();
-  if (p.opened) return p.out != nullptr;
-  p.opened = true;
-  AddExitHook(Close);
-  std::atexit(Close);
+  p.open = true;
+  p.failed = false;
+  p.spooler = false;
+  p.budget = WaitBudget{};
+  if (!p.hooked) {
+    p.hooked = true;
+    AddExitHook([] { (void)EndJob(); });
+    std::atexit([] { (void)EndJob(); });
+  }
   const char* file = std::getenv("VT_PRINTER_FILE");
   // Headless runs and a named file never reach a real printer.
-  if (!(file && *file) && !backend::IsHeadless() && HasDefaultPrinter()) {
-    p.spooler = true;
-    p.target = "the print spooler";
-    ::signal(SIGPIPE, SIG_IGN);  // a spooler that fails is reported, not fatal
-    p.out = ::popen("lp -s", "w");
-    if (!p.out) Report("cannot start the print spooler (lp): " + std::string(std::strerror(errno)));
-    return p.out != nullptr;
+  if (!(file && *file) && !backend::IsHeadless()) {
+    const std::optional<bool> hasPrinter = HasDefaultPrinter(p.budget);
+    if (!hasPrinter || *hasPrinter) {
+      p.spooler = true;
+      p.target = "the print spooler";
+      if (!hasPrinter) {
+        Report(kNoAnswer);
+        return false;
+      }
+      ::signal(SIGPIPE, SIG_IGN);  // a spooler that fails is reported, not fatal
+      std::optional<Command> c = StartCommand({"lp", "-s"}, true);
+      if (!c) {
+        Report("cannot start the print spooler (lp): " + std::string(std::strerror(errno)));
+        return false;
+      }
+      p.job = *c;
+      return true;
+    }
   }
   p.target = file && *file ? file : "LPT1.txt";
+  if (const std::optional<std::string> why = FileRefused(p.target)) {
+    Report("cannot print to " + p.target + ": " + *why);
+    return false;
+  }
   // Added at the end, as a printer adds pages: what an earlier run printed stays.
-  p.out = std::fopen(p.target.c_str(), "a");
-  if (!p.out) Report("cannot open " + p.target + ": " + std::strerror(errno));
-  return p.out != nullptr;
+  p.fd = OpenOutputFileForAppend(p.target);
+  if (p.fd < 0) {
+    Report("cannot open " + p.target + ": " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool WriteAll(Printer& p, const std::string& text) {
+  const int fd = p.spooler ? p.job.fd : p.fd;
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN && p.spooler) {
+      if (WaitReady(fd, POLLOUT, p.budget)) continue;
+      Report(kNoAnswer);
+      return false;
+    }
+    Report("cannot write to " + p.target + ": " + std::strerror(n < 0 ? errno : EIO));
+    return false;
+  }
+  return true;
+}
+
+// Closes the printout; true when all of it was printed.
+bool EndJob() {
+  Printer& p = P();
+  if (!p.open) return true;
+  p.open = false;
+  bool ok = !p.failed;
+  if (p.spooler) {
+    if (p.job.pid > 0) {
+      const std::optional<int> status = EndCommand(p.job, p.budget);
+      p.job = Command{};
+      if (!status) {
+        Report(kNoAnswer);
+        ok = false;
+      } else if (*status != 0) {
+        Report("the print spooler (lp) failed" +
+               (WIFEXITED(*status) ? " with status " + std::to_string(WEXITSTATUS(*status)) : std::string()));
+        ok = false;
+      }
+    }
+  } else if (p.fd >= 0) {
+    if (::close(p.fd) != 0) {
+      Report("cannot write " + p.target + ": " + std::strerror(errno));
+      ok = false;
+    }
+    p.fd = -1;
+  }
+  p.failed = false;
+  return ok;
 }
 
 }  // namespace
 
 bool PrinterWrite(std::string_view text) {
-  if (!Open()) return false;
   Printer& p = P();
-  if (p.closed) return false;
+  if (!p.open && !Open()) P().failed = true;
+  if (p.failed) return false;
   // Code page 850 becomes UTF-8; the control codes (line ends, form feeds) pass.
   std::string out;
   for (const char c : text) {
     if (static_cast<unsigned char>(c) < 0x80) out += c;
     else out += Cp850ToUtf8(std::string(1, c));
   }
-  if (std::fwrite(out.data(), 1, out.size(), p.out) != out.size() || std::fflush(p.out) != 0) {
-    Report("cannot write to " + p.target + ": " + std::strerror(errno));
+  if (!WriteAll(p, out)) {
+    p.failed = true;
     return false;
   }
   return true;
 }
 
 bool PrinterWriteLn(std::string_view text) { return PrinterWrite(std::string(text) + "\n"); }
+
+bool PrinterEndJob() { return EndJob(); }
 
 }  // namespace vt

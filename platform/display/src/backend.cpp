@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,7 @@ namespace {
 
 // Exit codes of the backend itself.
 constexpr int kScriptExhausted = 97;
+constexpr int kNoDisplayNoScript = 98;
 constexpr int kBadScript = 96;
 constexpr int kBreak = 255;
 constexpr int kNoDisplay = 1;
@@ -53,6 +56,10 @@ constexpr int kStillPolls = 100000;
 // The window backend: an idle poll loop sleeps up to this long between polls
 // (a key wakes it at once).
 constexpr int kIdleSleepMs = 10;
+// A program waiting in ReadKey sleeps in the event loop this long at a time,
+// then looks whether a signal has come (the window's event wait does not end
+// for one).
+constexpr int kKeyWaitSliceMs = 100;
 // How long an ending program keeps its window for its parent to show its own.
 constexpr int kHandBackWaitMs = 2000;
 
@@ -63,6 +70,10 @@ constexpr int kHandBackWaitMs = 2000;
 constexpr char kChildShown = 'S';
 constexpr char kChildEnding = 'E';
 constexpr char kParentShown = 'A';
+
+// Sends one of these bytes; false when the other program is gone (which is
+// no signal to this one).
+bool Tell(int fd, char what) { return ::send(fd, &what, 1, MSG_NOSIGNAL) == 1; }
 
 constexpr const char* kDefaultClock = "1995-06-15 10:00:00.00";
 
@@ -93,7 +104,12 @@ struct State {
   int endingChildFd = -1;
   std::string endingChildName;
 
-  // What the starting program handed over (VT_HANDOFF).
+  // No display was found and no key script given: the headless backend was
+  // taken for want of a window, with nothing to type.
+  bool noDisplayNoScript = false;
+
+  // What the starting program handed over (VT_HANDOFF): only a file that
+  // holds a hand-off is taken, and only such a file gets the hand-back.
   std::string handoffPath;
   bool haveHandoff = false;
   std::string handoffKeys, handoffScript, handoffClock;
@@ -227,10 +243,12 @@ void Start() {
   }
 
   if (const char* h = std::getenv("VT_HANDOFF"); h && *h) {
-    s.handoffPath = h;
-    std::ifstream in(s.handoffPath);
+    // Read as a data file is: a pipe or device in its place never blocks.
+    const auto text = ReadDataFile(h, std::size_t{256} << 20);
+    std::istringstream in(text ? *text : std::string());
     std::string line;
     if (std::getline(in, line) && line == "vantorim-handoff") {
+      s.handoffPath = h;
       s.haveHandoff = true;
       while (std::getline(in, line)) {
         const std::size_t sp = line.find(' ');
@@ -247,8 +265,14 @@ void Start() {
       }
     }
   }
+  CatchTerminationSignals();
   std::atexit(OnExit);
   Trace("start " + s.program);
+}
+
+bool Unset(const char* name) {
+  const char* v = std::getenv(name);
+  return !v || !*v;
 }
 
 // Makes the backend usable: parses the script, starts the clock. Runs at the
@@ -284,6 +308,8 @@ State& Ready() {
   } else if (const char* k = std::getenv("VT_KEYS")) {
     script = k;
   }
+  s.noDisplayNoScript = !s.haveHandoff && Unset("VT_BACKEND") && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY") &&
+                        Unset("VT_KEYS") && Unset("VT_KEYS_FILE");
   try {
     s.script = keyscript::Parse(script);
   } catch (const keyscript::ParseError& e) {
@@ -294,8 +320,10 @@ State& Ready() {
     std::istringstream v(s.handoffClock);
     v >> s.civilStart >> s.elapsed >> s.lastRead;
   } else {
+    // VT_CLOCK=system: the dates come from the user's clock (the console's
+    // clock); the virtual clock only keeps the delays.
     const char* c = std::getenv("VT_CLOCK");
-    const std::string text = c && *c ? c : kDefaultClock;
+    const std::string text = c && *c && std::string(c) != "system" ? c : kDefaultClock;
     const auto ms = civil::Parse(text);
     if (!ms) Fail(kBadScript, "VT_CLOCK is not a date and time of the form YYYY-MM-DD HH:MM:SS.cc: " + text);
     s.civilStart = *ms;
@@ -377,6 +405,13 @@ void WaitHeadless(State& s) {
   TakeShot(s);
   while (s.queue.empty()) {
     if (s.script.empty()) {
+      if (s.noDisplayNoScript) {
+        Fail(kNoDisplayNoScript,
+             "no display was found (DISPLAY and WAYLAND_DISPLAY are not set) and no key script was given "
+             "(VT_KEYS or VT_KEYS_FILE), so " + s.program +
+             " has neither a window nor keys; see the README's section \"Scripting a program: the headless "
+             "backend\"");
+      }
       Trace("exhausted");
       Fail(kScriptExhausted, "the key script ran out while " + s.program + " waits for a key");
     }
@@ -388,7 +423,7 @@ void WaitHeadless(State& s) {
 }
 
 void WriteHandback(State& s) {
-  if (s.handoffPath.empty() || !s.ready) return;
+  if (!s.haveHandoff || !s.ready) return;
   std::ofstream out(s.handoffPath, std::ios::trunc);
   out << "vantorim-handback\n";
   out << "keys " << Hex(s.queue) << "\n";
@@ -410,7 +445,7 @@ void OnExit() {
   ReleaseEndingChild(s);
   if (s.parentFd >= 0 && sdl::IsShown()) {
     // The parent shows its window again before this one closes.
-    if (::write(s.parentFd, &kChildEnding, 1) == 1) {
+    if (Tell(s.parentFd, kChildEnding)) {
       pollfd p{s.parentFd, POLLIN, 0};
       const std::int64_t until = SteadyMs() + kHandBackWaitMs;
       for (std::int64_t left = kHandBackWaitMs; left > 0; left = until - SteadyMs()) {
@@ -431,7 +466,19 @@ void OnExit() {
 [[maybe_unused]] const bool kStarted = (Start(), true);
 
 void OpenOrFail() {
-  if (!sdl::Open()) Fail(kNoDisplay, "cannot open a window: " + sdl::Error());
+  if (sdl::Open()) return;
+  const std::string message = "cannot open a window: " + sdl::Error();
+  sdl::ShowStartFailure("vantorim: " + message);
+  Fail(kNoDisplay, message);
+}
+
+// A signal that ends the program has come (vt/runtime.h): it ends here, as
+// Ctrl-Break does. Called by every wait.
+void EndOnSignal() {
+  const int sig = PendingSignal();
+  if (sig == 0 || S().exiting) return;
+  Trace("signal " + std::to_string(sig));
+  internal::Break();
 }
 
 // Shows the screen; when that shows the window, a parent waiting for it hears
@@ -442,7 +489,7 @@ void SdlPresent() {
   Trace("window shown");
   if (s.parentFd >= 0 && !s.toldShown) {
     s.toldShown = true;
-    (void)!::write(s.parentFd, &kChildShown, 1);
+    (void)Tell(s.parentFd, kChildShown);
   }
   ReleaseEndingChild(s);
 }
@@ -458,6 +505,7 @@ void SdlWait(int msLimit) {
   int wait = msLimit;
   if (sdl::NeedsPresent()) wait = std::min(wait, static_cast<int>(std::max<std::int64_t>(1, (sdl::UsUntilDue() + 999) / 1000)));
   sdl::Pump(std::max(1, wait));
+  EndOnSignal();
   SdlPresentIfDue();
 }
 
@@ -466,6 +514,7 @@ void SdlWait(int msLimit) {
 // before the deadline, so the wait never runs past it.
 void SdlWaitUntil(std::int64_t deadlineUs) {
   for (;;) {
+    EndOnSignal();
     const std::int64_t now = SteadyUs();
     const std::int64_t left = deadlineUs - now;
     if (left <= 0) return;
@@ -528,6 +577,7 @@ void PushKey(std::uint8_t code) { S().queue.push_back(code); }
 
 bool KeyPressed() {
   State& s = Ready();
+  EndOnSignal();
   if (s.headless) {
     ProcessDue(s);
     if (!s.queue.empty()) {
@@ -554,6 +604,7 @@ bool KeyPressed() {
 
 std::uint8_t ReadKey() {
   State& s = Ready();
+  EndOnSignal();
   if (s.headless) {
     ProcessDue(s);
     if (s.queue.empty()) WaitHeadless(s);
@@ -563,7 +614,7 @@ std::uint8_t ReadKey() {
     sdl::Pump(0);
     if (s.queue.empty()) {
       SdlPresentIfDue();
-      while (s.queue.empty()) SdlWait(1000);
+      while (s.queue.empty()) SdlWait(kKeyWaitSliceMs);
       s.chainDelays = false;
     }
   }
@@ -577,6 +628,7 @@ std::uint8_t ReadKey() {
 
 void Delay(unsigned ms) {
   State& s = Ready();
+  EndOnSignal();
   s.delayedSincePoll = true;
   if (s.headless) {
     ProcessDue(s);
@@ -672,18 +724,69 @@ void TakeBack(State& s, const std::string& handoffPath) {
 
 int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 
-int Reap(int pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+// Waits for the child to end and gives its exit code. With watchSignal, a
+// signal that ends this program stops the wait first (nothing then). The wait
+// sleeps on the child's process descriptor and the signal's wake-up pipe.
+std::optional<int> WaitChild(int pid, bool watchSignal) {
+  const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  std::optional<int> code;
+  for (;;) {
+    if (watchSignal && PendingSignal() != 0) break;
+    int status = 0;
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) {
+      code = ExitCode(status);
+      break;
+    }
+    if (r < 0 && errno != EINTR) {
+      code = -1;  // not this program's child
+      break;
+    }
+    pollfd p[2];
+    nfds_t n = 0;
+    if (pidFd >= 0) p[n++] = {pidFd, POLLIN, 0};
+    if (watchSignal && SignalWakeFd() >= 0) p[n++] = {SignalWakeFd(), POLLIN, 0};
+    // Without a process descriptor (an old kernel) the wait looks again now and then.
+    (void)::poll(p, n, pidFd >= 0 ? -1 : 20);
   }
-  return ExitCode(status);
+  if (pidFd >= 0) ::close(pidFd);
+  return code;
+}
+
+int Reap(int pid) { return WaitChild(pid, false).value_or(-1); }
+
+// A signal ends this program while its child runs: the child is asked to end
+// too (as it would be by Ctrl-Break, with its own exit hooks), and stopped if
+// it has not ended after a while; its hand-off file goes, and this program
+// ends.
+[[noreturn]] void EndWithChild(int pid, ChildStart& start, const std::string& name) {
+  if (start.ownFd >= 0) ::close(start.ownFd);  // the child does not wait for this window
+  start.ownFd = -1;
+  ::kill(pid, SIGTERM);
+  const std::int64_t until = SteadyMs() + kHandBackWaitMs;
+  int status = 0;
+  pid_t r = 0;
+  while ((r = ::waitpid(pid, &status, WNOHANG)) == 0 && SteadyMs() < until) {
+    const timespec pause{0, 5'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  if (r == 0) {
+    ::kill(pid, SIGKILL);
+    while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+  }
+  if (r == pid) Trace("ended " + name + " " + std::to_string(ExitCode(status)));
+  if (!start.handoffPath.empty()) ::unlink(start.handoffPath.c_str());
+  start.handoffPath.clear();
+  EndOnSignal();
+  Halt(kBreak);  // not reached: the signal has ended the program
 }
 
 // A child that said it is ending waits for this window to be shown: tell it
 // (this window is shown now, or the program is ending), then wait for its end.
 void ReleaseEndingChild(State& s) {
   if (s.endingChildPid < 0) return;
-  (void)!::write(s.endingChildFd, &kParentShown, 1);
+  (void)Tell(s.endingChildFd, kParentShown);
   ::close(s.endingChildFd);
   const int code = Reap(s.endingChildPid);
   Trace("ended " + s.endingChildName + " " + std::to_string(code));
@@ -746,9 +849,11 @@ void AwaitChild(int pid, ChildStart& start, const std::string& name) {
   start.childFd = -1;
   bool hidden = false;
   while (start.ownFd >= 0) {
-    pollfd p{start.ownFd, POLLIN, 0};
-    const int r = ::poll(&p, 1, -1);
+    if (PendingSignal() != 0) EndWithChild(pid, start, name);
+    pollfd p[2] = {{start.ownFd, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+    const int r = ::poll(p, SignalWakeFd() >= 0 ? 2 : 1, -1);
     if (r < 0 && errno == EINTR) continue;
+    if (r > 0 && p[0].revents == 0) continue;  // the signal: ends above
     char c = 0;
     if (r <= 0 || ::read(start.ownFd, &c, 1) != 1) break;  // the child is gone
     if (c == kChildShown && !hidden) {
@@ -768,7 +873,9 @@ void AwaitChild(int pid, ChildStart& start, const std::string& name) {
   }
   if (start.ownFd >= 0) ::close(start.ownFd);
   start.ownFd = -1;
-  const int code = Reap(pid);
+  const std::optional<int> ended = WaitChild(pid, true);
+  if (!ended) EndWithChild(pid, start, name);
+  const int code = *ended;
   TakeBack(s, start.handoffPath);
   if (hidden) sdl::ShowWithNextFrame();
   Trace("ended " + name + " " + std::to_string(code));
@@ -816,6 +923,7 @@ bool Active() { return backend::IsHeadless(); }
 void SetKeyScript(std::string_view script) {
   auto& s = backend::Ready();
   s.script = keyscript::Parse(script);
+  s.noDisplayNoScript = false;
   s.queue.clear();
   s.lastRead = s.elapsed;
   s.idlePolls = s.stillPolls = 0;

@@ -133,15 +133,24 @@ bool LoadPsfFont(const std::string& path, BitmapFont& out) {
   return true;
 }
 
-const BitmapFont& TextFont8x16() {
+const BitmapFont* TryTextFont8x16() {
   static const BitmapFont* font = [] {
     auto* f = new BitmapFont;
     const std::string dir = ProgramDirectory();
     if ((dir.empty() || !LoadPsfFont(dir + "/" + kTextFontFile, *f)) && !LoadPsfFont(kTextFontFile, *f)) {
-      RunError(kFileNotFound, std::string("the text screen font ") + kTextFontFile + " is missing or broken");
+      delete f;
+      return static_cast<BitmapFont*>(nullptr);
     }
     return f;
   }();
+  return font;
+}
+
+std::string TextFontProblem() { return std::string("the text screen font ") + kTextFontFile + " is missing or broken"; }
+
+const BitmapFont& TextFont8x16() {
+  const BitmapFont* font = TryTextFont8x16();
+  if (!font) RunError(kFileNotFound, TextFontProblem());
   return *font;
 }
 

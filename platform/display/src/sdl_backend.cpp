@@ -11,6 +11,7 @@
 
 #include "backend_internal.h"
 #include "vt/backend.h"
+#include "vt/runtime.h"
 #include "vt/screen.h"
 #include "vt/types.h"
 
@@ -26,6 +27,7 @@ constexpr int kTextTop = (kGraphHeight - kTextRows * 16) / 2;
 struct Window {
   bool tried = false;
   bool failed = false;
+  bool displayFound = false;  // the video system started: there is a display
   std::string error;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -233,11 +235,16 @@ bool Open() {
     w.failed = true;
     return false;
   }
+  w.displayFound = true;
+  const std::string title = backend::ProgramName();
+  if (!TryTextFont8x16()) {
+    ShowStartFailure(RunErrorText(kFileNotFound, TextFontProblem()));
+    (void)TextFont8x16();  // ends the program with the run-time error
+  }
   // The largest whole scale that fits the desktop (room left for a title bar).
   int scale = 1;
   SDL_Rect r;
   if (SDL_GetDisplayUsableBounds(0, &r) == 0) scale = std::max(1, std::min(r.w / kGraphWidth, (r.h - 40) / kGraphHeight));
-  const std::string title = backend::ProgramName();
   const int x = w.placed ? w.placeX : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = w.placed ? w.placeY : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   // Created hidden: the window is shown with its first frame, so it is never
@@ -270,6 +277,16 @@ bool Open() {
 }
 
 const std::string& Error() { return W().error; }
+
+void ShowStartFailure(const std::string& message) {
+  // A window that cannot start says why in a message box too, where a display
+  // is there to show it, so that a program started from a desktop icon does
+  // not end unseen. The box waits for its button, a wait nothing can
+  // interrupt: meanwhile the signals that end a program end it at once.
+  if (!W().displayFound) return;
+  ReleaseTerminationSignals();
+  (void)SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, backend::ProgramName().c_str(), message.c_str(), nullptr);
+}
 
 bool IsOpen() { return W().window != nullptr; }
 
@@ -407,6 +424,7 @@ const std::string kNoWindow = "this build has no window backend";
 bool Available() { return false; }
 bool Open() { return false; }
 const std::string& Error() { return kNoWindow; }
+void ShowStartFailure(const std::string&) {}
 bool IsOpen() { return false; }
 void Pump(int) {}
 bool NeedsPresent() { return false; }

@@ -11,6 +11,9 @@ bool Available();
 // can be opened.
 bool Open();
 const std::string& Error();
+// Shows the message of a window that could not start in a message box, when
+// a display was found (else nothing); returns once the box is closed.
+void ShowStartFailure(const std::string& message);
 bool IsOpen();
 
 // Handles the window's events (keys go into the key queue). waitMs > 0 sleeps

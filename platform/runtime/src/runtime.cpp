@@ -1,6 +1,11 @@
 // Program end: exit hooks, Halt and run-time errors.
 #include "vt/runtime.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -60,12 +65,63 @@ void RunError(int code, const std::string& cause) {
   EndState& s = State();
   // A run-time error while ending (in a hook) is reported in place of the first end.
   s.code = code;
-  s.error = "Runtime error " + std::to_string(code) + (cause.empty() ? "" : ": " + cause);
+  s.error = RunErrorText(code, cause);
   Finish();
 }
 
 void AddExitHook(std::function<void()> hook) {
   if (hook) State().hooks.push_back(std::move(hook));
 }
+
+std::string RunErrorText(int code, const std::string& cause) {
+  return "Runtime error " + std::to_string(code) + (cause.empty() ? "" : ": " + cause);
+}
+
+namespace {
+
+volatile sig_atomic_t pendingSignal = 0;
+int wakePipe[2] = {-1, -1};
+
+// Async-signal-safe: records the first signal and wakes a poll on the pipe.
+extern "C" void OnTerminationSignal(int sig) {
+  if (pendingSignal == 0) pendingSignal = sig;
+  const int saved = errno;
+  if (wakePipe[1] >= 0) {
+    const char c = 's';
+    (void)!::write(wakePipe[1], &c, 1);
+  }
+  errno = saved;
+}
+
+}  // namespace
+
+void CatchTerminationSignals() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    struct sigaction old {};
+    if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction act {};
+    act.sa_handler = OnTerminationSignal;
+    ::sigemptyset(&act.sa_mask);
+    // Reads and writes go on; the waits (poll, the window's event wait,
+    // sleeps) return early, and each looks at the pipe or the signal.
+    act.sa_flags = SA_RESTART;
+    ::sigaction(sig, &act, nullptr);
+  }
+}
+
+void ReleaseTerminationSignals() {
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    struct sigaction old {};
+    if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == OnTerminationSignal) ::signal(sig, SIG_DFL);
+  }
+}
+
+int PendingSignal() { return pendingSignal; }
+
+int SignalWakeFd() { return wakePipe[0]; }
 
 }  // namespace vt

@@ -131,13 +131,17 @@ bool YearLoopTurn() {
   if (key == 'N') return true;
   if (key != 'I') return false;
 
+  // The printout is the table and one more line end, ended as one job before
+  // the prompt, so that what became of it (a refused printer file, a spooler
+  // that fails or does not answer) is known there.
   TableOutput printer(true);
   WriteTable(printer);
+  printer.Line("");
+  const bool printed = PrinterEndJob() && printer.Ok();
   // A printer that cannot print says so in one line; the table stays on the screen.
-  if (!printer.Ok()) WriteLn("Impressora nao disponivel");
+  if (!printed) WriteLn("Impressora nao disponivel");
   Write(String(43, ' ') + "[N]ova data  [/]Fim = ");
   key = UpCase(ReadKey());
-  if (printer.Ok()) (void)PrinterWriteLn();
   return key == 'N';
 }
 

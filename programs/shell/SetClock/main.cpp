@@ -19,6 +19,17 @@ void ShowTitle() {
                       vt::TitleLinesAt({{3, "CONTROLE DA DATA E DA HORA DO MICROCOMPUTADOR"}}));
 }
 
+// A date or time the clock took but could not save (the user's state folder
+// cannot be written): said on the screen, and a key goes back to the clock
+// screen, which shows the old reading. An impossible value is refused
+// silently.
+void TellIfNotSaved(vt::ClockChange change) {
+  if (change != vt::ClockChange::NotSaved) return;
+  vt::SetTextColors(4, 15);
+  vt::Write("Nao foi possivel gravar a data e a hora.  [C]ontinuar = ");
+  (void)vt::ReadKey();
+}
+
 // The typed values are read wide and handed to the clock unchanged: the clock
 // refuses an impossible date or time and then keeps its value.
 void AskDate() {
@@ -26,7 +37,7 @@ void AskDate() {
   vt::Write(" Entre com a data correta: AAAA MM DD = ");
   long year = Year, month = Month, day = Day;
   vt::ReadNumbers({&year, &month, &day});
-  vt::SetDate(year, month, day);
+  TellIfNotSaved(vt::SetDate(year, month, day));
 }
 
 void AskTime() {
@@ -37,7 +48,7 @@ void AskTime() {
   long hour = Hour, minute = Minute, second = Second;
   vt::ReadNumbers({&hour, &minute, &second});
   // Set at the moment the line is ended, as the prompt asks.
-  vt::SetTime(hour, minute, second, 0);
+  TellIfNotSaved(vt::SetTime(hour, minute, second, 0));
 }
 
 void ClockScreen() {

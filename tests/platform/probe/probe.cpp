@@ -1,6 +1,7 @@
 // A small program for the platform's whole-process tests. What it does
 // depends on the name it is started by (tests link it under several names).
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "vt/crt.h"
@@ -91,6 +92,20 @@ int Printer() {
   return 0;
 }
 
+// Printouts (PROBE_JOBS of them, at most two), each ended as a job, and what
+// became of each.
+int PrintJobs() {
+  const char* jobs = std::getenv("PROBE_JOBS");
+  const int count = jobs && std::string(jobs) == "1" ? 1 : 2;
+  for (int i = 0; i < count; ++i) {
+    const char* text = i == 0 ? "um" : "dois";
+    const bool wrote = vt::PrinterWriteLn(text);
+    const bool ended = vt::PrinterEndJob();
+    Say(std::string(text) + (wrote && ended ? " printed" : " not printed"));
+  }
+  return 0;
+}
+
 // Shows a prompt and prints the codes of the keys typed until Esc, then waits
 // for one more key, leaving it unread.
 int SdlKeys() {
@@ -160,6 +175,7 @@ int main() {
   if (name == "KeyChild") return KeyChild();
   if (name == "Screens") return Screens();
   if (name == "Printer") return Printer();
+  if (name == "PrintJobs") return PrintJobs();
   if (name == "OpenGraphics") return OpenGraphics();
   if (name == "SdlKeys") return SdlKeys();
   if (name == "SdlParent") return SdlParent();

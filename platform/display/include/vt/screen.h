@@ -68,8 +68,12 @@ struct BitmapFont {
 bool LoadPsfFont(const std::string& path, BitmapFont& out);
 
 // The 8x16 code-page-850 font of the text screen (loaded once, from the
-// program's directory or the current directory).
+// program's directory or the current directory). A font that is missing or
+// broken ends the program with run-time error 2 (TextFontProblem says why).
 const BitmapFont& TextFont8x16();
+// The same, or nullptr when it cannot be loaded (the program goes on).
+const BitmapFont* TryTextFont8x16();
+std::string TextFontProblem();
 
 // Tells the backend to show the screen now if it changed and the last frame is
 // old enough (at most about 60 frames a second). Drawing never waits for this.

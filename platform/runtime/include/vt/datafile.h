@@ -1,4 +1,5 @@
-// Reading the suite's data and state files.
+// Reading the suite's data and state files, and the rule for the names of
+// the files it writes.
 //
 // Every reader of an outside file goes through here, so that none of them can
 // be made to block or to swallow memory by what it is given: only a regular
@@ -29,5 +30,31 @@ std::optional<std::vector<std::string>> ReadDataLines(const std::string& path, D
 
 // True when path names a regular file that can be opened for reading.
 bool IsReadableDataFile(const std::string& path);
+
+// The files the suite writes for the user (DuskPlot's table, the printer's
+// file) go only where nothing of the suite's own can be hurt: a regular file
+// or a new one, never one of the suite's own files nor a link to one.
+enum class OutputFileProblem {
+  None,
+  Empty,      // no name at all
+  NotAFile,   // a folder (or a name ending in "/"), a device, a pipe: anything but a regular file
+  SuiteFile,  // one of the suite's own files, as build/bin holds them, or a link to one
+};
+// The check of a name on disk (links followed). The suite's own files are the
+// names ending, in any case, in ".dad" or ".ord" (the data files), ".jhf" or
+// ".psf.gz" (the fonts) or ".exe" (the menu's names of the programs), and
+// every existing file that may be executed (the program files).
+OutputFileProblem CheckOutputFileName(const std::string& path);
+
+// Opens the file for adding at its end, creating it when it is not there,
+// for a name that CheckOutputFileName lets through. Opening never waits (a
+// named pipe without a reader, a device), and what was opened must be a
+// regular file. The descriptor, or -1 with errno set (EISDIR for something
+// that is not a regular file, EPERM for one of the suite's own files).
+int OpenOutputFileForAppend(const std::string& path);
+
+// The name on disk of a file name typed in a program: the same text in UTF-8
+// (the programs' texts are code page 850).
+std::string FileNameOnDisk(const std::string& typed);
 
 }  // namespace vt

@@ -38,4 +38,22 @@ enum RunErrorCode : int {
 // Registers a hook that Halt and RunError run, most recently added first.
 void AddExitHook(std::function<void()> hook);
 
+// The text RunError writes for a run-time error: "Runtime error N: cause".
+std::string RunErrorText(int code, const std::string& cause);
+
+// SIGTERM, SIGHUP and SIGINT end a program as Ctrl-Break does. The handler
+// only records the signal and makes SignalWakeFd readable; the waits of the
+// keyboard, the delays and the wait for a child notice it and end the program
+// there, through Halt, so the exit hooks run as for any other end.
+// CatchTerminationSignals installs the handler (once; a signal the program was
+// started with ignored stays ignored).
+void CatchTerminationSignals();
+// From here on those signals take their default action again (they end the
+// program at once), for a wait that nothing can interrupt.
+void ReleaseTerminationSignals();
+// The signal that came, or 0.
+int PendingSignal();
+// A descriptor that becomes readable when a signal has come (for poll), or -1.
+int SignalWakeFd();
+
 }  // namespace vt

@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
+#include "vt/datafile.h"
 #include "vt/duskplot.h"
 #include "vt/numbers.h"
 #include "vt/runtime.h"
@@ -21,20 +20,6 @@ namespace fs = std::filesystem;
 
 String Triple(const std::array<Extended, 3>& t) {
   return FormatReal(t[0], 3, 0) + FormatReal(t[1], 3, 0) + FormatReal(t[2], 3, 0);
-}
-
-// The endings of the suite's own files in build/bin: the data files (the city
-// file "Cidades2.dad", the star catalogue "BS6.Ord", the planet table
-// "Planetas.dad"), the graphics fonts and the menu's names of the programs.
-constexpr std::string_view kSuiteEndings[] = {".dad", ".ord", ".jhf", ".psf.gz", ".exe"};
-
-bool HasSuiteEnding(const std::string& fileName) {
-  std::string lower = fileName;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const std::string_view end : kSuiteEndings) {
-    if (lower.size() >= end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0) return true;
-  }
-  return false;
 }
 
 // The table being written, for the exit hook that removes its temporary
@@ -97,27 +82,25 @@ String TrimBlanks(std::string_view name) {
   return String(name.substr(first, last - first + 1));
 }
 
+// The rule of every file the suite writes, on the name as it is on disk.
 TableNameProblem CheckTableFileName(const String& name) {
-  if (name.empty()) return TableNameProblem::Empty;
-  if (name.back() == '/') return TableNameProblem::NotAFile;
-  if (HasSuiteEnding(fs::path(name).filename().string())) return TableNameProblem::SuiteFile;
-  struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) return TableNameProblem::None;  // a new file
-  if (!S_ISREG(st.st_mode)) return TableNameProblem::NotAFile;
-  // A program: every program file of the suite may be executed.
-  if ((st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) return TableNameProblem::SuiteFile;
-  // A link to a data or font file.
-  std::error_code ec;
-  const fs::path resolved = fs::canonical(name, ec);
-  if (!ec && HasSuiteEnding(resolved.filename().string())) return TableNameProblem::SuiteFile;
+  switch (CheckOutputFileName(FileNameOnDisk(name))) {
+    case OutputFileProblem::None: return TableNameProblem::None;
+    case OutputFileProblem::Empty: return TableNameProblem::Empty;
+    case OutputFileProblem::NotAFile: return TableNameProblem::NotAFile;
+    case OutputFileProblem::SuiteFile: return TableNameProblem::SuiteFile;
+  }
   return TableNameProblem::None;
 }
 
 TableFile::~TableFile() { Discard(); }
 
-bool TableFile::Create(const std::string& name) {
+// The name is the program's text (code page 850); the file on disk is named
+// by the same text in UTF-8, and so is its temporary.
+bool TableFile::Create(const std::string& typedName) {
   Discard();
   failed_ = false;
+  const std::string name = FileNameOnDisk(typedName);
   name_ = name;
   // An existing file that may not be written is not replaced.
   struct stat st {};
@@ -129,8 +112,14 @@ bool TableFile::Create(const std::string& name) {
   static bool hooked = false;
   if (!hooked) {
     hooked = true;
+    // Ended in the middle of a run: by Ctrl-Break (or an error) the earlier
+    // table stays; by a signal (the session ends, the program is told to
+    // stop) the run counts as stopped, as "F" stops it, and the lines
+    // written so far become the table.
     AddExitHook([] {
-      if (OpenTable) OpenTable->Discard();
+      if (!OpenTable) return;
+      if (PendingSignal() != 0) (void)OpenTable->Commit();
+      else OpenTable->Discard();
     });
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
