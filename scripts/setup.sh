@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev zlib1g-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   console-data hershey-fonts-data
-  xvfb xauth xdotool
+  xvfb xauth xdotool xfonts-base  # xfonts-base: the X server fonts of the window library's message box
   python3
   clang libclang-rt-dev  # scripts/fuzz.sh
 )
