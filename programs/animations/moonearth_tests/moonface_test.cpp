@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "moonphases.h"
 #include "support.h"
-#include "vt/moonphases.h"
 
 namespace moonearth {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "earthmoon.h"
 #include "support.h"
-#include "vt/spinorb.h"
 
 namespace moonearth {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "vt/aspects.h"
+#include "aspectscenes.h"
 
 namespace {
 

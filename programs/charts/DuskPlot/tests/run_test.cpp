@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "duskparts.h"
 #include "vt/backend.h"
-#include "vt/duskplot.h"
 #include "vt/headless.h"
 #include "vt/runtime.h"
 

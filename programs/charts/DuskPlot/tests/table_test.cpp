@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "vt/duskplot.h"
+#include "duskparts.h"
 
 namespace vt::duskplot {
 namespace {

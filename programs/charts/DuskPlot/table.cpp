@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "duskparts.h"
 #include "vt/datafile.h"
-#include "vt/duskplot.h"
 #include "vt/numbers.h"
 #include "vt/runtime.h"
 

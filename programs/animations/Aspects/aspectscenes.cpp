@@ -1,4 +1,4 @@
-#include "vt/aspects.h"
+#include "aspectscenes.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vt/geoshape.h"
+#include "latitudes.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // One run: the table file and the chart, day by day.
+#include "duskparts.h"
 #include "vt/calendarmath.h"
-#include "vt/duskplot.h"
 #include "vt/graph.h"
 #include "vt/textkit.h"
 

@@ -1,4 +1,4 @@
-#include "vt/orblaws.h"
+#include "lawscenes.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "vt/moonphases.h"
+#include "moonphases.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // the middle, two minutes a pixel.
 #include <algorithm>
 
+#include "duskparts.h"
 #include "vt/calendarmath.h"
 #include "vt/crt.h"
-#include "vt/duskplot.h"
 #include "vt/graph.h"
 #include "vt/graphkit.h"
 #include "vt/numbers.h"

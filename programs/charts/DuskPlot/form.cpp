@@ -1,11 +1,11 @@
 // The form, its defaults and the checks made before a run.
 #include <cmath>
 
+#include "duskparts.h"
 #include "vt/anglemath.h"
 #include "vt/calendarmath.h"
 #include "vt/crt.h"
 #include "vt/dos.h"
-#include "vt/duskplot.h"
 #include "vt/fielddomains.h"
 #include "vt/numbers.h"
 #include "vt/runtime.h"

@@ -1,4 +1,4 @@
-#include "vt/spinorb.h"
+#include "earthmoon.h"
 
 #include <cmath>
 
