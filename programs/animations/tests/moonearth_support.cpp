@@ -1,4 +1,4 @@
-#include "support.h"
+#include "moonearth_support.h"
 
 #include <cmath>
 

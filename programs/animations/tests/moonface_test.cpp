@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "moonearth_support.h"
 #include "moonphases.h"
-#include "support.h"
 
 namespace moonearth {
 namespace {

@@ -26,7 +26,7 @@ constexpr char kPrinterFile[] = "printout.txt";
 
 // The reference tables by year: the 23 lines of each.
 std::map<int, std::vector<std::string>> ReferenceTables() {
-  std::ifstream in(std::string(VT_SOURCE_DIR) + "/programs/charts/Rorezavi/tests/reference/feast_reference.txt");
+  std::ifstream in(std::string(VT_SOURCE_DIR) + "/programs/charts/tests/reference/feast_reference.txt");
   std::map<int, std::vector<std::string>> out;
   std::string line;
   int year = 0;

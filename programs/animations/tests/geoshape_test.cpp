@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
+#include "moonearth_support.h"
 
 namespace moonearth {
 namespace {

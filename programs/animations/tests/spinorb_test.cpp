@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "earthmoon.h"
-#include "support.h"
+#include "moonearth_support.h"
 
 namespace moonearth {
 namespace {
