@@ -8,7 +8,7 @@
 
 #include "support.h"
 
-namespace motiontest {
+namespace animtest {
 namespace {
 
 constexpr unsigned kFrameMs = 100;
@@ -143,4 +143,4 @@ TEST(AspectsScenes, EachSceneOpensByAnnouncingItsStartingConfiguration) {
 }
 
 }  // namespace
-}  // namespace motiontest
+}  // namespace animtest

@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "moonearth_support.h"
+#include "support.h"
 
-namespace moonearth {
+namespace animtest {
 namespace {
 
 constexpr int kCx = 319, kCy = 380;  // the Earth's centre
 constexpr int kHorizonY = kCy - 91;
 
 // The observed star at 27 degrees and the real one after 63 of its steps.
-Xy ObservedAt(int deg) { return Polar(kCx, kCy, 250, deg); }
-Xy RealAfter(int frames) { return Polar(kCx, kCy, 268, 90 - frames * std::sqrt(std::pow(268.0 / 250, 3))); }
+Xy ObservedAt(int deg) { return PointOnCircle(kCx, kCy, 250, deg, Rounding::CoordinatesHalfAway); }
+Xy RealAfter(int frames) {
+  return PointOnCircle(kCx, kCy, 268, 90 - frames * std::sqrt(std::pow(268.0 / 250, 3)), Rounding::CoordinatesHalfAway);
+}
 
 const std::vector<Bar> kCaptions = {
     {3, 15, "Tecle:     C para Continuar"},
@@ -109,7 +111,7 @@ TEST_F(BentRayScene, EarthHorizonZenithAndTheDiagram) {
   const GraphShot& ray = AtCaption(7);
   EXPECT_EQ(ray.At(152, 183), 9);  // the blue star at the end of its ray
   EXPECT_EQ(ReadInkText(ray, 162, 179, 12, 9), "Posi~~o real");
-  const Xy bent = Polar(100, 311, 120, 117);
+  const Xy bent = PointOnCircle(100, 311, 120, 117, Rounding::CoordinatesHalfAway);
   EXPECT_TRUE(Near(ray, bent.x, bent.y, 14));
   EXPECT_EQ(ReadInkText(AtCaption(5), 13, 205, 9, 15), "Atmosfera");
   const GraphShot& seen = AtCaption(8);
@@ -178,4 +180,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return p.param.name; });
 
 }  // namespace
-}  // namespace moonearth
+}  // namespace animtest

@@ -7,7 +7,7 @@
 
 #include "support.h"
 
-namespace motiontest {
+namespace animtest {
 namespace {
 
 constexpr unsigned kFrameMs = 100;
@@ -129,4 +129,4 @@ TEST(DaySpan, FEndsAfterTheFramesErasingAndAKeyEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace motiontest
+}  // namespace animtest

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "moonearth_support.h"
+#include "support.h"
 
-namespace moonearth {
+namespace animtest {
 namespace {
 
 constexpr int kCx = 319, kCy = 239;
@@ -140,9 +140,9 @@ TEST_F(GeoShapeRun, LatitudesFollowTheEllipse) {
     EXPECT_EQ(ReadInkText(s, 100, 75, 6, 4), Fixed2(g));
     EXPECT_EQ(ReadInkText(s, 100, 90, 6, 2), e.realBox);
     // The astronomical latitude's sector at the normal's foot.
-    const Xy inFoot = Polar(e.foot.x, e.foot.y, 20, e.normalDeg / 2);
+    const Xy inFoot = PointOnCircle(e.foot.x, e.foot.y, 20, e.normalDeg / 2, Rounding::CoordinatesHalfAway);
     EXPECT_EQ(s.At(inFoot.x, inFoot.y), 2);
-    const Xy beyondFoot = Polar(e.foot.x, e.foot.y, 20, e.normalDeg + 8);
+    const Xy beyondFoot = PointOnCircle(e.foot.x, e.foot.y, 20, e.normalDeg + 8, Rounding::CoordinatesHalfAway);
     EXPECT_NE(s.At(beyondFoot.x, beyondFoot.y), 2);
     // The horizon, perpendicular to the normal.
     const double n = e.normalDeg * M_PI / 180;
@@ -200,4 +200,4 @@ TEST(GeoShapeStop, FInAPauseEndsTheSceneWithoutItsLastCaption) {
 }
 
 }  // namespace
-}  // namespace moonearth
+}  // namespace animtest

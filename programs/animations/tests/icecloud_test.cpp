@@ -3,7 +3,7 @@
 // waits, and the keys that skip the caption after the open orbit.
 #include <gtest/gtest.h>
 
-#include "animtest.h"
+#include "support.h"
 
 namespace animtest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "support.h"
 
-namespace motiontest {
+namespace animtest {
 namespace {
 
 const std::string kDrawing = "cccccccc";  // the eight waiting captions
@@ -82,4 +82,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, LeapYrPrompt,
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
-}  // namespace motiontest
+}  // namespace animtest

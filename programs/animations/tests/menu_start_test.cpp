@@ -4,7 +4,7 @@
 
 #include "support.h"
 
-namespace motiontest {
+namespace animtest {
 namespace {
 
 TEST(FromTheMenu, EachItemRunsItsProgramToTheFarewellBox) {
@@ -25,4 +25,4 @@ TEST(FromTheMenu, EachItemRunsItsProgramToTheFarewellBox) {
 }
 
 }  // namespace
-}  // namespace motiontest
+}  // namespace animtest

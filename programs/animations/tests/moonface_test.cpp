@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "moonearth_support.h"
 #include "moonphases.h"
+#include "support.h"
 
-namespace moonearth {
+namespace animtest {
 namespace {
 
 const std::string kSceneKeys = "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar";
@@ -91,17 +91,17 @@ TEST(MoonFaceLitBodies, DrawsEarthPersonSunMoonAndTheirRays) {
   const GraphShot& rays = *g[4];
   EXPECT_EQ(ReadInkText(rays, 120, 91, 25, 4), "... gera a Luz que emite.");
   for (int r : {50, 200, 390}) {
-    const Xy p = Polar(60, 100, r, 310);
+    const Xy p = PointOnCircle(60, 100, r, 310, Rounding::CoordinatesHalfAway);
     EXPECT_TRUE(Near(rays, p.x, p.y, 4)) << r;
   }
   const GraphShot& last = *g[5];
   EXPECT_EQ(last.At(468, 180), 14);
   EXPECT_EQ(ReadInkText(last, 457, 197, 3, 0), "Lua");
   EXPECT_EQ(ReadInkText(last, 405, 340, 14, 14), "recebe do Sol.");
-  const Xy toMoon = Polar(60, 100, 300, 346);
+  const Xy toMoon = PointOnCircle(60, 100, 300, 346, Rounding::CoordinatesHalfAway);
   EXPECT_TRUE(Near(last, toMoon.x, toMoon.y, 4));
   for (int r : {30, 240}) {
-    const Xy back = Polar(468, 200, r, 235);
+    const Xy back = PointOnCircle(468, 200, r, 235, Rounding::CoordinatesHalfAway);
     EXPECT_TRUE(Near(last, back.x, back.y, 14)) << r;
   }
   EXPECT_TRUE(EndsWithFarewell(run));
@@ -209,8 +209,8 @@ TEST_F(MoonFacePhases, MoonHalvesInsetAndStatusAtEachPhase) {
     SCOPED_TRACE("q = " + std::to_string(f.q));
     const GraphShot& s = Shot(f.shot);
     const Xy centre = OrbitPlace(f.q);
-    const Xy lit = Polar(centre.x, centre.y, 8, f.litAngle);
-    const Xy dark = Polar(centre.x, centre.y, 8, f.darkAngle);
+    const Xy lit = PointOnCircle(centre.x, centre.y, 8, f.litAngle, Rounding::CoordinatesHalfAway);
+    const Xy dark = PointOnCircle(centre.x, centre.y, 8, f.darkAngle, Rounding::CoordinatesHalfAway);
     EXPECT_EQ(s.At(lit.x, lit.y), 14);
     EXPECT_EQ(s.At(dark.x, dark.y), 8);
     EXPECT_EQ(s.At(45, 395), f.insetLeft);
@@ -283,4 +283,4 @@ TEST(MoonCycTitles, StandAtTheirFixedPlaces) {
 }
 
 }  // namespace
-}  // namespace moonearth
+}  // namespace animtest

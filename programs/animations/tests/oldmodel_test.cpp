@@ -3,7 +3,7 @@
 // Moon's faster turns, and the keys that end the program.
 #include <gtest/gtest.h>
 
-#include "animtest.h"
+#include "support.h"
 
 namespace animtest {
 namespace {
@@ -42,8 +42,7 @@ TEST(OldModel, GeocentricScene) {
   const GraphShot* paused = ShotAtCaption(run, motion.text);
   ASSERT_NE(paused, nullptr);
   EXPECT_EQ(paused->At(416, 245), 14);  // the Sun back at its start after frame 360
-  int mx = 0, my = 0;
-  PlaceAt(320, 245, 24, 360 / kMoonPeriod, mx, my);
+  const auto [mx, my] = PointOnCircle(320, 245, 24, 360 / kMoonPeriod, Rounding::OffsetsHalfEven);
   EXPECT_EQ(paused->At(mx, my), 7);
   EXPECT_EQ(CountAfterKey(run, 7, 100), 1);  // after "F" the frame's delay still follows
   EXPECT_TRUE(DelaysAfterKeys(run)[8].empty());  // the last key, then the menu
@@ -67,9 +66,9 @@ TEST(OldModel, HeliocentricScene) {
   EXPECT_EQ(frames, 50);
   const GraphShot* paused = ShotAtCaption(run, motion.text);
   ASSERT_NE(paused, nullptr);
-  int ex = 0, ey = 0, mx = 0, my = 0;
-  PlaceAt(320, 245, 84, frames, ex, ey);  // the Earth: one degree a frame
-  PlaceAt(ex, ey, 17, frames / kMoonPeriod, mx, my);
+  // The Earth: one degree a frame.
+  const auto [ex, ey] = PointOnCircle(320, 245, 84, frames, Rounding::OffsetsHalfEven);
+  const auto [mx, my] = PointOnCircle(ex, ey, 17, frames / kMoonPeriod, Rounding::OffsetsHalfEven);
   EXPECT_EQ(paused->At(ex, ey), 1);
   EXPECT_EQ(paused->At(mx, my), 7);
 }

@@ -7,7 +7,7 @@
 
 #include "support.h"
 
-namespace motiontest {
+namespace animtest {
 namespace {
 
 constexpr double kDeg = 0.017453292519943295;
@@ -176,4 +176,4 @@ TEST(OrbLawsFirstLaw, AKeyPausesAndAnyKeyButFResumes) {
 }
 
 }  // namespace
-}  // namespace motiontest
+}  // namespace animtest

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "animtest.h"
+#include "support.h"
 
 namespace animtest {
 namespace {
@@ -101,9 +101,8 @@ TEST(OrbScale, PeriodSceneBodiesAndFrames) {
   const GraphShot* paused = run.LastGraph();
   ASSERT_NE(paused, nullptr);
   const long double t = 1.25L * frames;
-  int ex = 0, ey = 0, mx = 0, my = 0;
-  PlaceAt(320, 245, 67, t, ex, ey);  // the Earth: a period of 1 year
-  PlaceAt(ex, ey, 13, t / 0.07886435331230283L, mx, my);
+  const auto [ex, ey] = PointOnCircle(320, 245, 67, t, Rounding::OffsetsHalfEven);  // the Earth: a period of 1 year
+  const auto [mx, my] = PointOnCircle(ex, ey, 13, t / 0.07886435331230283L, Rounding::OffsetsHalfEven);
   EXPECT_EQ(paused->At(ex, ey), 9);
   EXPECT_EQ(paused->At(mx, my), 7);
   EXPECT_EQ(paused->At(384, 245), 0);  // put back where the Earth was

@@ -5,7 +5,7 @@
 
 #include "support.h"
 
-namespace motiontest {
+namespace animtest {
 namespace {
 
 const std::vector<Bar> kScript = {
@@ -124,4 +124,4 @@ TEST(RedMoon, EveryKeyButSlashRestartsTheScript) {
 }
 
 }  // namespace
-}  // namespace motiontest
+}  // namespace animtest

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "moonearth_support.h"
+#include "support.h"
 
-namespace moonearth {
+namespace animtest {
 namespace {
 
 TEST(ScaleCmpMenu, OtherKeysShowTheMenuAgainAndSlashEnds) {
@@ -90,7 +90,7 @@ TEST(ScaleCmpDistances, WaitsAfterEachBodyAndSpreadsTheLight) {
   const GraphShot& light = *g[4];
   EXPECT_EQ(ReadInkText(light, 320, 380, 39, 3), "A luz do Sol viaja 8min 15s at~ a Terra");
   for (int a : {1, 25, 49}) EXPECT_EQ(light.At(50 + 10 * a, 250), 4) << a;
-  const Xy edge = Polar(50, 250, 500, 4);  // the last arc, just off the line
+  const Xy edge = PointOnCircle(50, 250, 500, 4, Rounding::CoordinatesHalfAway);  // the last arc, just off the line
   EXPECT_TRUE(Near(light, edge.x, edge.y, 4));
   EXPECT_EQ(light.At(550, 250), 3);  // the Earth drawn again over the last arc
   EXPECT_EQ(light.At(554, 250), 14);
@@ -98,4 +98,4 @@ TEST(ScaleCmpDistances, WaitsAfterEachBodyAndSpreadsTheLight) {
 }
 
 }  // namespace
-}  // namespace moonearth
+}  // namespace animtest

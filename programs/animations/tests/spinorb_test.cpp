@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "earthmoon.h"
-#include "moonearth_support.h"
+#include "support.h"
 
-namespace moonearth {
+namespace animtest {
 namespace {
 
 const std::string kTitle = std::string(20, ' ') + "Movimentos da Terra e da Lua";
@@ -136,9 +136,9 @@ struct StepPlaces {
 StepPlaces PlacesAt(int c) {
   const int day = c / 12, k = 11 - c % 12;
   StepPlaces p;
-  p.earth = Polar(319, 239, 130, day);
+  p.earth = PointOnCircle(319, 239, 130, day, Rounding::CoordinatesHalfAway);
   const int m = static_cast<int>(std::nearbyint(180 + 1.152 * c));
-  p.moon = Polar(p.earth.x, p.earth.y, 70, m);
+  p.moon = PointOnCircle(p.earth.x, p.earth.y, 70, m, Rounding::CoordinatesHalfAway);
   p.towardsSun = std::atan2(p.moon.y - 239, 319 - p.moon.x) * 180 / M_PI;
   p.earthToSun = std::atan2(p.earth.y - 239, 319 - p.earth.x) * 180 / M_PI;
   p.markerDeg = day + 100 + 30 * (11 - k);
@@ -156,15 +156,15 @@ TEST(SpinOrbRun, MoonLitTowardsTheSunEarthNightAwayFromIt) {
     SCOPED_TRACE("step " + std::to_string(steps[i]));
     const GraphShot& s = *g[i + 1];
     const StepPlaces p = PlacesAt(steps[i]);
-    const Xy lit = Polar(p.moon.x, p.moon.y, 8, p.towardsSun);
-    const Xy dark = Polar(p.moon.x, p.moon.y, 8, p.towardsSun + 180);
+    const Xy lit = PointOnCircle(p.moon.x, p.moon.y, 8, p.towardsSun, Rounding::CoordinatesHalfAway);
+    const Xy dark = PointOnCircle(p.moon.x, p.moon.y, 8, p.towardsSun + 180, Rounding::CoordinatesHalfAway);
     EXPECT_EQ(s.At(lit.x, lit.y), 15);
     EXPECT_EQ(s.At(dark.x, dark.y), 8);
-    const Xy night = Polar(p.earth.x, p.earth.y, 10, p.earthToSun + 180);
-    const Xy day = Polar(p.earth.x, p.earth.y, 10, p.earthToSun);
+    const Xy night = PointOnCircle(p.earth.x, p.earth.y, 10, p.earthToSun + 180, Rounding::CoordinatesHalfAway);
+    const Xy day = PointOnCircle(p.earth.x, p.earth.y, 10, p.earthToSun, Rounding::CoordinatesHalfAway);
     EXPECT_EQ(s.At(night.x, night.y), 8);
     EXPECT_GE(s.At(day.x, day.y), 9);
-    const Xy marker = Polar(p.earth.x, p.earth.y, 25, p.markerDeg);
+    const Xy marker = PointOnCircle(p.earth.x, p.earth.y, 25, p.markerDeg, Rounding::CoordinatesHalfAway);
     EXPECT_EQ(s.At(marker.x, marker.y), 5);
     EXPECT_EQ(s.At(319, 230), 14);  // the Sun
   }
@@ -174,4 +174,4 @@ TEST(SpinOrbRun, MoonLitTowardsTheSunEarthNightAwayFromIt) {
 }
 
 }  // namespace
-}  // namespace moonearth
+}  // namespace animtest

@@ -1,49 +1,16 @@
-// Helpers of the animation programs' tests: running a program headless,
-// telling at which animation frame each caption came, and finding a sprite's
-// picture on a saved screen.
+// What the animation programs' tests share beside the test kit: the pictures
+// of the bodies the scenes move, and finding them on a saved screen.
 #pragma once
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "vt/testfixtures.h"
 #include "vt/testkit.h"
 #include "vt/testscreens.h"
 
-namespace motiontest {
+namespace animtest {
 
-using vt::testkit::Bar;
-using vt::testkit::Captions;
-using vt::testkit::CountDelays;
-using vt::testkit::CountIn;
-using vt::testkit::GraphShot;
-using vt::testkit::Near;
-using vt::testkit::ReadBar;
-using vt::testkit::ReadText;
-using vt::testkit::RowText;
-using vt::testkit::RunKeys;
-using vt::testkit::RunOptions;
-using vt::testkit::RunResult;
-using vt::testkit::Shot;
-using vt::testkit::ShotAtCaption;
-using vt::testkit::TextShot;
-
-
-// A key script of n copies of key.
-std::string Repeat(const std::string& key, int n);
-
-// A caption shown at a key wait, with the number of animation frames (delays
-// of the frame's length) that had passed when it was shown, and its screen.
-struct CaptionAt {
-  Bar bar;
-  int frame = 0;
-  const GraphShot* shot = nullptr;
-};
-std::vector<CaptionAt> CaptionFrames(const RunResult& run, unsigned frameMs);
-// The frames at which the caption with this text was shown.
-std::vector<int> FramesOf(const std::vector<CaptionAt>& captions, const std::string& text);
-
-// The screens saved with {snap} (not at a key wait), in order.
-std::vector<const GraphShot*> SnapShots(const RunResult& run);
+using namespace vt::testkit;
 
 // A square picture of colour indices, side pixels a side, row by row.
 struct Picture {
@@ -58,4 +25,4 @@ std::vector<std::pair<int, int>> FindPicture(const GraphShot& shot, const Pictur
 // The square of that side centred on (x, y).
 Picture SquareAt(const GraphShot& shot, int x, int y, int side);
 
-}  // namespace motiontest
+}  // namespace animtest

@@ -3,7 +3,7 @@
 // the virtual clock, the panels' pictures, and the orbits after the first.
 #include <gtest/gtest.h>
 
-#include "animtest.h"
+#include "support.h"
 
 namespace animtest {
 namespace {

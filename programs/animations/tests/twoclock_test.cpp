@@ -7,7 +7,7 @@
 
 #include "support.h"
 
-namespace motiontest {
+namespace animtest {
 namespace {
 
 constexpr unsigned kFrameMs = 10;
@@ -166,4 +166,4 @@ TEST(TwoClockScene, FAfterAPauseEndsTheSceneAndAKeyReturnsToTheMenu) {
 }
 
 }  // namespace
-}  // namespace motiontest
+}  // namespace animtest

@@ -3,7 +3,7 @@
 // first view draws them before a frame's delay, the second after it).
 #include <gtest/gtest.h>
 
-#include "animtest.h"
+#include "support.h"
 
 namespace animtest {
 namespace {
@@ -43,16 +43,15 @@ TEST(TwoViews, GeocentricViewRunsItsFrames) {
   const GraphShot* last = run.LastGraph();
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->At(500, 246), 4);  // the Sun back at its start
-  int x = 0, y = 0;
-  PlaceAt(320, 250, 140, 13.1L * 360, x, y);
-  EXPECT_EQ(last->At(x, y), 14);
+  const Xy moonAt = PointOnCircle(320, 250, 140, 13.1L * 360, Rounding::OffsetsHalfEven);
+  EXPECT_EQ(last->At(moonAt.x, moonAt.y), 14);
   // The Sun's trail lags 5 degrees: dots up to 355 degrees, none after.
-  PlaceAt(320, 250, 180, 90, x, y);
-  EXPECT_EQ(last->At(x, y), 4);
-  PlaceAt(320, 250, 180, 355, x, y);
-  EXPECT_EQ(last->At(x, y), 4);
-  PlaceAt(320, 250, 180, 358, x, y);
-  EXPECT_EQ(last->At(x, y), 0);
+  const Xy trail90 = PointOnCircle(320, 250, 180, 90, Rounding::OffsetsHalfEven);
+  EXPECT_EQ(last->At(trail90.x, trail90.y), 4);
+  const Xy trail355 = PointOnCircle(320, 250, 180, 355, Rounding::OffsetsHalfEven);
+  EXPECT_EQ(last->At(trail355.x, trail355.y), 4);
+  const Xy trail358 = PointOnCircle(320, 250, 180, 358, Rounding::OffsetsHalfEven);
+  EXPECT_EQ(last->At(trail358.x, trail358.y), 0);
   EXPECT_GT(CountIn(*last, 14, 170, 100, 470, 400), 100);  // the Moon's trail
   // The texts of frames 10 and 310 stay; those of frame 100 were taken away at 250.
   EXPECT_GT(CountIn(*last, 14, 45, 408, 190, 455), 0);
@@ -97,13 +96,12 @@ TEST(TwoViews, HeliocentricViewRunsItsFrames) {
   EXPECT_EQ(CountAfterKey(run, 4, 70), 364);  // i = 0..363
   const GraphShot* last = run.LastGraph();
   ASSERT_NE(last, nullptr);
-  int ex = 0, ey = 0, x = 0, y = 0;
-  PlaceAt(320, 250, 150, 363, ex, ey);
+  const auto [ex, ey] = PointOnCircle(320, 250, 150, 363, Rounding::OffsetsHalfEven);
   EXPECT_GT(CountIn(*last, 3, ex - 5, ey - 5, ex + 5, ey + 5), 30);  // the Earth at 363 degrees
-  PlaceAt(ex, ey, 15, 12.7L * 363, x, y);
-  EXPECT_EQ(last->At(x, y), 14);
-  PlaceAt(320, 250, 150, 200, x, y);
-  EXPECT_EQ(last->At(x, y), 3);  // the Earth's trail
+  const Xy moonAt = PointOnCircle(ex, ey, 15, 12.7L * 363, Rounding::OffsetsHalfEven);
+  EXPECT_EQ(last->At(moonAt.x, moonAt.y), 14);
+  const Xy trail = PointOnCircle(320, 250, 150, 200, Rounding::OffsetsHalfEven);
+  EXPECT_EQ(last->At(trail.x, trail.y), 3);  // the Earth's trail
   EXPECT_GT(CountIn(*last, 2, 150, 80, 490, 420), 150);  // the epicycle
   EXPECT_GT(CountIn(*last, 4, 477, 168, 540, 175), 0);  // "Epiciclo" of frame 120
   EXPECT_GT(CountIn(*last, 4, 245, 444, 320, 451), 0);  // "Epiciclo." in red over the line of frame 100

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "vt/testkit.h"
 #include "vt/testscreens.h"
@@ -15,10 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using vt::testkit::RowText;
-using vt::testkit::RunOptions;
-using vt::testkit::RunResult;
-using vt::testkit::TextShot;
+using namespace vt::testkit;
 
 constexpr char kTablePrompt[] = "                               [I]mprimir  [N]ova data  [T]erminar =";
 constexpr char kPrintedPrompt[] = "                                           [N]ova data  [/]Fim =";
@@ -48,26 +44,6 @@ RunResult RunFeasts(const std::string& keys, RunOptions options = {}) {
   return vt::testkit::Run("Rorezavi", options);
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The text screens of a run whose row holds that text, in order.
-std::vector<const TextShot*> ShotsWithRow(const RunResult& run, int row, const std::string& text) {
-  std::vector<const TextShot*> out;
-  for (const auto& s : run.shots)
-    if (!s.graphics && RowText(s.text, row) == text) out.push_back(&s.text);
-  return out;
-}
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 TEST(RorezaviTable, MatchesTheReferenceOnScreenAndOnThePrinter) {
   const auto tables = ReferenceTables();
   ASSERT_EQ(tables.size(), 7u);
@@ -82,7 +58,7 @@ TEST(RorezaviTable, MatchesTheReferenceOnScreenAndOnThePrinter) {
   const RunResult run = RunFeasts(keys);
   EXPECT_EQ(run.exitCode, 0) << run.err;
 
-  const auto screens = ShotsWithRow(run, 25, kTablePrompt);
+  const auto screens = TextShotsWithRow(run, 25, kTablePrompt);
   ASSERT_EQ(screens.size(), tables.size());
   std::size_t i = 0;
   for (const auto& [year, lines] : tables) {
@@ -93,7 +69,7 @@ TEST(RorezaviTable, MatchesTheReferenceOnScreenAndOnThePrinter) {
     // Rows 2 to 24 hold the table, each line's characters exactly.
     for (std::size_t r = 0; r < lines.size(); ++r) {
       EXPECT_EQ(s.Text(1, static_cast<int>(r + 2), static_cast<int>(lines[r].size())), lines[r]) << "row " << r + 2;
-      EXPECT_EQ(RowText(s, static_cast<int>(r + 2)), Trimmed(lines[r])) << "row " << r + 2;
+      EXPECT_EQ(RowText(s, static_cast<int>(r + 2)), TrimTrailingBlanks(lines[r])) << "row " << r + 2;
     }
     // The backgrounds: green for the year's first and last day, red for Easter.
     for (const auto& [row, back] : std::vector<std::pair<int, int>>{{5, 2}, {7, 1}, {13, 4}, {21, 1}, {23, 2}}) {
@@ -103,7 +79,7 @@ TEST(RorezaviTable, MatchesTheReferenceOnScreenAndOnThePrinter) {
       EXPECT_EQ(s.Fg(1, row), 14) << "row " << row;
     }
   }
-  EXPECT_EQ(ReadFile(fs::path(run.workDir) / kPrinterFile), printed);
+  EXPECT_EQ(ReadWholeFile(fs::path(run.workDir) / kPrinterFile), printed);
   EXPECT_TRUE(run.shots.back().text.Contains("Caro Usuario desse programa:"));
 }
 
@@ -120,19 +96,19 @@ TEST(RorezaviYear, OutsideTheLimitsShowsThreeLinesAndAsksAgain) {
     SCOPED_TRACE(year);
     const RunResult run = RunFeasts(year + "{Enter} 1995{Enter}T");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const auto told = ShotsWithRow(run, 4, "Ano usado esta fora do limite do programa!");
+    const auto told = TextShotsWithRow(run, 4, "Ano usado esta fora do limite do programa!");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(RowText(*told[0], 5), "Valor possivel: de 1583 a 2499");
     EXPECT_EQ(RowText(*told[0], 6), "Tecle <barra de espaco> para continuar");
     EXPECT_EQ(RowText(*told[0], 2), "");
-    EXPECT_EQ(ShotsWithRow(run, 25, kTablePrompt).size(), 1u);
+    EXPECT_EQ(TextShotsWithRow(run, 25, kTablePrompt).size(), 1u);
   }
 }
 
 TEST(RorezaviYear, TextIsRefusedAndAskedAgain) {
   const RunResult run = RunFeasts("mil{Enter}1995{Enter}T");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto tables = ShotsWithRow(run, 25, kTablePrompt);
+  const auto tables = TextShotsWithRow(run, 25, kTablePrompt);
   ASSERT_EQ(tables.size(), 1u);
   EXPECT_EQ(RowText(*tables[0], 13), "Pascoa                 =  1995 Abr  16    Domingo");
 }
@@ -142,7 +118,7 @@ TEST(RorezaviKeys, AnyKeyButNAfterTheTableEnds) {
     SCOPED_TRACE(key);
     const RunResult run = RunFeasts("1995{Enter}" + key);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ShotsWithRow(run, 25, kTablePrompt).size(), 1u);
+    EXPECT_EQ(TextShotsWithRow(run, 25, kTablePrompt).size(), 1u);
     EXPECT_TRUE(run.shots.back().text.Contains("Caro Usuario desse programa:"));
     EXPECT_FALSE(fs::exists(fs::path(run.workDir) / kPrinterFile));
   }
@@ -151,7 +127,7 @@ TEST(RorezaviKeys, AnyKeyButNAfterTheTableEnds) {
 TEST(RorezaviKeys, AfterPrintingOnlyNGoesOn) {
   const RunResult run = RunFeasts("2000{Enter}In1995{Enter}IT");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto printed = ShotsWithRow(run, 25, kPrintedPrompt);
+  const auto printed = TextShotsWithRow(run, 25, kPrintedPrompt);
   ASSERT_EQ(printed.size(), 2u);  // "T" after the printout ends the program
   // The screen went up one row for the line end after the key.
   EXPECT_EQ(RowText(*printed[0], 24), kTablePrompt);  // the key is read without echo
@@ -164,12 +140,12 @@ TEST(RorezaviPrinter, AFailedPrintoutIsToldAndTheTableKept) {
   options.env["VT_PRINTER_FILE"] = "no such folder/printout.txt";
   const RunResult run = RunFeasts("1995{Enter}IN2000{Enter}T", options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto printed = ShotsWithRow(run, 25, kPrintedPrompt);
+  const auto printed = TextShotsWithRow(run, 25, kPrintedPrompt);
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(RowText(*printed[0], 24), "Impressora nao disponivel");
   EXPECT_EQ(RowText(*printed[0], 11), "Pascoa                 =  1995 Abr  16    Domingo");
   // "N" then goes on to the next year.
-  EXPECT_EQ(ShotsWithRow(run, 25, kTablePrompt).size(), 2u);
+  EXPECT_EQ(TextShotsWithRow(run, 25, kTablePrompt).size(), 2u);
 }
 
 }  // namespace
