@@ -511,7 +511,7 @@ TEST(Signals, EndTheRunAsCtrlBreakDoesAndLeaveNoTemporary) {
 // No display and no key script: the program says so at once and ends with
 // code 98, instead of running out of a script it was never given; the start
 // script says it before it starts the menu. A key script, or the headless
-// backend asked for by name, runs as before.
+// backend asked for by name, runs the program as usual.
 
 struct StartCase {
   const char* what;
