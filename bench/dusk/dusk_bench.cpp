@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "vt/duskplot.h"
+#include "duskparts.h"
 #include "vt/headless.h"
 #include "vt/twilight.h"
 

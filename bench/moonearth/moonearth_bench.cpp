@@ -10,10 +10,10 @@
 
 #include <cstdlib>
 
-#include "vt/geoshape.h"
+#include "earthmoon.h"
+#include "latitudes.h"
 #include "vt/graph.h"
 #include "vt/graphkit.h"
-#include "vt/spinorb.h"
 
 namespace {
 

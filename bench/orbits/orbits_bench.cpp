@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "vt/aspects.h"
+#include "aspectscenes.h"
+#include "lawscenes.h"
 #include "vt/graph.h"
 #include "vt/headless.h"
-#include "vt/orblaws.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "spawn.h"
+#include "vt/testkit.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void BM_HeadlessTrip(benchmark::State& state, Child child) {
     state.SkipWithError("SunSweep is not built");
     return;
   }
-  shelltest::ScratchDir dir("shell-bench");
+  vt::testkit::ScratchDir dir("shell-bench");
   shelltest::LinkInstall(dir.path());
   const int n = static_cast<int>(state.range(0));
   // The menu alone: start, main menu, end.
@@ -98,7 +99,7 @@ void BM_WindowTrip(benchmark::State& state) {
     state.SkipWithError("no X display or no xdotool");
     return;
   }
-  shelltest::ScratchDir dir("shell-bench-window");
+  vt::testkit::ScratchDir dir("shell-bench-window");
   shelltest::LinkInstall(dir.path());
   shelltest::Process menu(dir.path(), "SkyIndex",
                           {{"VT_BACKEND", "sdl"},
@@ -108,7 +109,7 @@ void BM_WindowTrip(benchmark::State& state) {
                            {"VT_SNAP_DIR", "\x01"},
                            {"VT_TRACE", "\x01"}});
   std::string window;
-  if (!shelltest::WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty(); }, 30s, 5ms) ||
+  if (!vt::testkit::WaitFor([&] { return !(window = VisibleWindow("SkyIndex")).empty(); }, 30s, 5ms) ||
       !TypeInto(window, "x a")) {
     state.SkipWithError("the menu's window did not open");
     return;
@@ -120,7 +121,7 @@ void BM_WindowTrip(benchmark::State& state) {
     const auto t0 = Clock::now();
     TypeInto(window, "a");
     std::string child;
-    if (!shelltest::WaitFor([&] { return !(child = VisibleWindow("SetClock")).empty(); }, 30s, 2ms)) {
+    if (!vt::testkit::WaitFor([&] { return !(child = VisibleWindow("SetClock")).empty(); }, 30s, 2ms)) {
       state.SkipWithError("SetClock's window did not show");
       return;
     }
@@ -128,7 +129,7 @@ void BM_WindowTrip(benchmark::State& state) {
     TypeInto(child, "x n");
     const auto t2 = Clock::now();
     TypeInto(child, "numbersign");
-    if (!shelltest::WaitFor([&] { return !VisibleWindow("SkyIndex").empty(); }, 30s, 2ms)) {
+    if (!vt::testkit::WaitFor([&] { return !VisibleWindow("SkyIndex").empty(); }, 30s, 2ms)) {
       state.SkipWithError("the menu's window did not come back");
       return;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vt/testfixtures.h"
 #include "vt/testscreens.h"
 
 namespace {
@@ -184,16 +185,6 @@ const AbsurdRecord kCityRecords[] = {
      " CSP{Enter}2{Enter}=T ", "[F]uso   W+  L-       h      = -24"},
 };
 
-std::vector<AbsurdRecord> AllRecords() {
-  std::vector<AbsurdRecord> all;
-  for (const auto& table : {std::vector<AbsurdRecord>(std::begin(kStarRecords), std::end(kStarRecords)),
-                            std::vector<AbsurdRecord>(std::begin(kPlanetRecords), std::end(kPlanetRecords)),
-                            std::vector<AbsurdRecord>(std::begin(kCityRecords), std::end(kCityRecords))}) {
-    all.insert(all.end(), table.begin(), table.end());
-  }
-  return all;
-}
-
 class AbsurdRecords : public ::testing::TestWithParam<AbsurdRecord> {};
 
 TEST_P(AbsurdRecords, AreHandledAsMalformed) {
@@ -217,6 +208,7 @@ TEST_P(AbsurdRecords, AreHandledAsMalformed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DataFiles, AbsurdRecords, ::testing::ValuesIn(AllRecords()));
+INSTANTIATE_TEST_SUITE_P(DataFiles, AbsurdRecords,
+                         ::testing::ValuesIn(vt::testkit::AllCases(kStarRecords, kPlanetRecords, kCityRecords)));
 
 }  // namespace

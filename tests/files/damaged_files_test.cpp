@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "vt/testkit.h"
@@ -12,15 +10,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using vt::testkit::ReadWholeFile;
 using vt::testkit::RunOptions;
 using vt::testkit::RunResult;
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // SunSweep's title, then "=" starts the graphics; a good start goes on to the
 // scene's captions, which the script leaves unanswered.
@@ -34,7 +26,7 @@ RunResult StartGraphicsWith(const std::string& name, const std::string& content)
 
 TEST(DamagedFonts, AStrokedFontThatIsNotOneEndsTheStartWithItsMessage) {
   for (const char* font : {"rowmant.jhf", "rowmans.jhf", "futuram.jhf", "gothgbt.jhf"}) {
-    const std::string good = Slurp(fs::path(VT_BIN_DIR) / font);
+    const std::string good = ReadWholeFile(fs::path(VT_BIN_DIR) / font);
     ASSERT_GT(good.size(), 1000u) << font;
     const struct {
       const char* what;
@@ -55,7 +47,7 @@ TEST(DamagedFonts, AStrokedFontThatIsNotOneEndsTheStartWithItsMessage) {
 }
 
 TEST(DamagedFonts, ABrokenBitmapFontIsNamedOnTheErrorStreamToo) {
-  const std::string good = Slurp(fs::path(VT_BIN_DIR) / "cp850-8x8.psf.gz");
+  const std::string good = ReadWholeFile(fs::path(VT_BIN_DIR) / "cp850-8x8.psf.gz");
   for (const std::string& content : {std::string(), good.substr(0, good.size() / 2), std::string(500, 'x')}) {
     const RunResult r = StartGraphicsWith("cp850-8x8.psf.gz", content);
     EXPECT_EQ(r.exitCode, 1) << content.size();

@@ -19,7 +19,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,23 +31,13 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using vt::testkit::RowText;
-using vt::testkit::RunOptions;
-using vt::testkit::RunResult;
-using vt::testkit::TextShot;
+using namespace vt::testkit;
 
 constexpr int kBreakExit = 255;
 constexpr int kNoDisplayNoScriptExit = 98;
 constexpr char kNotAvailable[] = "Impressora nao disponivel";
 constexpr char kPrintedPrompt[] = "                                           [N]ova data  [/]Fim =";
 constexpr char kNotSaved[] = "Nao foi possivel gravar a data e a hora.  [C]ontinuar =";
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
@@ -57,40 +46,20 @@ void WriteScript(const fs::path& p, const std::string& body) {
   ::chmod(p.c_str(), 0755);
 }
 
-std::vector<std::string> Entries(const fs::path& dir) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec)) out.push_back(e.path().filename().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 // The files of the work folder whose names show they are temporaries: the
 // hidden ".NAME.PID.N.tmp" of a table being written.
 std::vector<std::string> Temporaries(const fs::path& dir) {
   std::vector<std::string> out;
-  for (const std::string& name : Entries(dir)) {
+  for (const std::string& name : EntryNames(dir)) {
     if (name.size() > 4 && name.front() == '.' && name.substr(name.size() - 4) == ".tmp") out.push_back(name);
   }
   return out;
 }
 
 // A folder of the test's own beside the program's work folder, removed after.
-class Side {
+class Side : public vt::testkit::ScratchDir {
  public:
-  Side() {
-    char tmpl[] = "/tmp/vantorim-output-XXXXXX";
-    if (::mkdtemp(tmpl)) dir_ = tmpl;
-  }
-  ~Side() {
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-  const fs::path& dir() const { return dir_; }
-  fs::path operator/(const std::string& name) const { return dir_ / name; }
-
- private:
-  fs::path dir_;
+  Side() : ScratchDir("output") {}
 };
 
 // ---------------------------------------------------------------------------
@@ -172,11 +141,11 @@ const PrinterTarget kPrinterTargets[] = {
 // What the side folder and build/bin's data files hold, to see that nothing changed.
 std::map<std::string, std::string> Contents(const Side& side) {
   std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(side.dir())) {
-    if (e.is_regular_file()) out[e.path().string()] = ReadFile(e.path());
+  for (const auto& e : fs::recursive_directory_iterator(side.path())) {
+    if (e.is_regular_file()) out[e.path().string()] = ReadWholeFile(e.path());
   }
   for (const char* name : {"Cidades2.dad", "BS6.Ord", "Planetas.dad"}) {
-    out[name] = ReadFile(fs::path(VT_BIN_DIR) / name);
+    out[name] = ReadWholeFile(fs::path(VT_BIN_DIR) / name);
   }
   return out;
 }
@@ -202,7 +171,7 @@ TEST(PrinterTargets, OnlyAFileThatMayBeWrittenGetsThePrintout) {
     EXPECT_EQ(RowText(*prompts[0], t.printed ? 12 : 11), "Pascoa                 =  1995 Abr  16    Domingo");
     const fs::path written = target.empty() ? fs::path(run.workDir) / "LPT1.txt" : fs::path(target);
     if (t.printed) {
-      const std::string text = ReadFile(written);
+      const std::string text = ReadWholeFile(written);
       ASSERT_GE(text.size(), 2u);
       EXPECT_NE(text.find("Pascoa                 =  1995 Abr  16    Domingo"), std::string::npos);
       EXPECT_EQ(text.substr(text.size() - 2), "\n\n");  // the table's line end and one more
@@ -272,10 +241,10 @@ TEST(PrintSpooler, EachPrintoutIsAJobWhoseResultIsRead) {
     if (*c.reported) EXPECT_NE(r.err.find(c.reported), std::string::npos) << r.err;
     else EXPECT_EQ(r.err, "");
     if (std::string(c.what) == "lp prints") {
-      EXPECT_EQ(ReadFile(side / "spooled.txt"), "um\ndois\n");
+      EXPECT_EQ(ReadWholeFile(side / "spooled.txt"), "um\ndois\n");
     }
     if (std::string(c.what).rfind("no default", 0) == 0) {
-      EXPECT_EQ(ReadFile(fs::path(r.workDir) / "LPT1.txt"), "um\ndois\n");
+      EXPECT_EQ(ReadWholeFile(fs::path(r.workDir) / "LPT1.txt"), "um\ndois\n");
     }
   }
 }
@@ -474,15 +443,6 @@ class Started {
   std::optional<int> code_;
 };
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
 struct SignalCase {
   const char* what;
   const char* program;
@@ -504,13 +464,6 @@ const SignalCase kSignalCases[] = {
      true},
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
 TEST(Signals, EndTheRunAsCtrlBreakDoesAndLeaveNoTemporary) {
   for (const SignalCase& c : kSignalCases) {
     SCOPED_TRACE(c.what);
@@ -528,23 +481,24 @@ TEST(Signals, EndTheRunAsCtrlBreakDoesAndLeaveNoTemporary) {
                {"VT_TRACE", (side / "trace").string()},
                {"VT_STATE_DIR", (side / "state").string()},
                {"TMPDIR", tmp.string()}});
-    ASSERT_TRUE(WaitUntil([&] { return !Temporaries(work).empty(); }, std::chrono::seconds(30)))
-        << ReadFile(work / "err.txt");
+    ASSERT_TRUE(WaitFor([&] { return !Temporaries(work).empty(); }, std::chrono::seconds(30),
+                        std::chrono::milliseconds(5)))
+        << ReadWholeFile(work / "err.txt");
     if (std::string(c.program) == "SkyIndex") {
-      EXPECT_EQ(Entries(tmp).size(), 1u);  // the hand-off to DuskPlot
+      EXPECT_EQ(EntryNames(tmp).size(), 1u);  // the hand-off to DuskPlot
     }
     ASSERT_EQ(::kill(c.toTheGroup ? -p.pid() : p.pid(), c.signal), 0);
     const std::optional<int> code = p.Wait(std::chrono::seconds(30));
     ASSERT_TRUE(code.has_value()) << "still running";
-    EXPECT_EQ(*code, kBreakExit) << ReadFile(work / "err.txt");
+    EXPECT_EQ(*code, kBreakExit) << ReadWholeFile(work / "err.txt");
     EXPECT_EQ(Temporaries(work), std::vector<std::string>{});
-    EXPECT_EQ(Entries(tmp), std::vector<std::string>{});
+    EXPECT_EQ(EntryNames(tmp), std::vector<std::string>{});
     // The table as a stopped run leaves it: the header and whole day lines.
-    const std::string table = ReadFile(work / "Crepuscu.sol");
+    const std::string table = ReadWholeFile(work / "Crepuscu.sol");
     ASSERT_GT(table.size(), 2u);
     EXPECT_EQ(table.rfind("HORARIO DO INICIO E DO FIM", 0), 0u);
     EXPECT_EQ(table.substr(table.size() - 2), "\r\n");
-    const std::vector<std::string> trace = Lines(ReadFile(side / "trace"));
+    const std::vector<std::string> trace = SplitLines(ReadWholeFile(side / "trace"));
     EXPECT_NE(std::find(trace.begin(), trace.end(), "signal " + std::to_string(c.signal)), trace.end());
     EXPECT_NE(std::find(trace.begin(), trace.end(), "break"), trace.end());
     if (std::string(c.program) == "SkyIndex") {
@@ -557,7 +511,7 @@ TEST(Signals, EndTheRunAsCtrlBreakDoesAndLeaveNoTemporary) {
 // No display and no key script: the program says so at once and ends with
 // code 98, instead of running out of a script it was never given; the start
 // script says it before it starts the menu. A key script, or the headless
-// backend asked for by name, runs as before.
+// backend asked for by name, runs the program as usual.
 
 struct StartCase {
   const char* what;
@@ -603,7 +557,7 @@ TEST(Start, TheStartScriptSaysItBeforeTheMenuStarts) {
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), kNoDisplayNoScriptExit);
-  const std::string err = ReadFile(side / "err");
+  const std::string err = ReadWholeFile(side / "err");
   EXPECT_NE(err.find("no display was found"), std::string::npos) << err;
   EXPECT_NE(err.find("\"Scripting a program: the headless backend\""), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(trace));  // the menu never started
@@ -632,7 +586,7 @@ TEST(TableNames, AccentedLettersAreUtf8OnDiskAndTheRulesSeeThem) {
     RunOptions o;
     o.clock = "1997-08-21 10:00:00.00";
     if (*c.linkTo) o.links[c.typed] = (fs::path(VT_BIN_DIR) / c.linkTo).string();
-    const std::string cities = ReadFile(fs::path(VT_BIN_DIR) / "Cidades2.dad");
+    const std::string cities = ReadWholeFile(fs::path(VT_BIN_DIR) / "Cidades2.dad");
     // A refused name is told with a line that waits for Enter.
     o.keys = std::string(" G") + c.typed + "{Enter}" + (*c.onDisk ? "" : "{Enter}") +
              "X1997 8 21{Enter}Y1997 8 22{Enter}=x ";
@@ -640,7 +594,7 @@ TEST(TableNames, AccentedLettersAreUtf8OnDiskAndTheRulesSeeThem) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(vt::testkit::EndsWithFarewell(r));
     if (*c.onDisk) {
-      const std::string table = ReadFile(fs::path(r.workDir) / c.onDisk);
+      const std::string table = ReadWholeFile(fs::path(r.workDir) / c.onDisk);
       EXPECT_EQ(table.rfind("HORARIO DO INICIO E DO FIM", 0), 0u) << "no table named " << c.onDisk;
       EXPECT_FALSE(fs::exists(fs::path(r.workDir) / "Crepuscu.sol"));
     } else {
@@ -649,9 +603,9 @@ TEST(TableNames, AccentedLettersAreUtf8OnDiskAndTheRulesSeeThem) {
       EXPECT_EQ(fs::is_symlink(fs::path(r.workDir) / c.typed), *c.linkTo != '\0');
       EXPECT_EQ(fs::exists(fs::path(r.workDir) / c.typed), *c.linkTo != '\0');
     }
-    EXPECT_EQ(ReadFile(fs::path(VT_BIN_DIR) / "Cidades2.dad"), cities);
+    EXPECT_EQ(ReadWholeFile(fs::path(VT_BIN_DIR) / "Cidades2.dad"), cities);
     // No name on disk is code page 850: every one is valid UTF-8 text.
-    for (const std::string& name : Entries(r.workDir)) {
+    for (const std::string& name : EntryNames(r.workDir)) {
       std::size_t i = 0;
       bool valid = true;
       while (i < name.size() && valid) {

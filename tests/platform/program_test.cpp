@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "vt/testkit.h"
 
@@ -14,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace testkit = vt::testkit;
+using vt::testkit::ReadWholeFile;
 using vt::testkit::RunOptions;
+using vt::testkit::SplitLines;
 
 // The probe linked into the work folder under the given names.
 RunOptions Probe(std::initializer_list<const char*> names, std::string keys) {
@@ -22,20 +23,6 @@ RunOptions Probe(std::initializer_list<const char*> names, std::string keys) {
   for (const char* n : names) o.links[n] = VT_PROBE;
   o.keys = std::move(keys);
   return o;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
@@ -48,7 +35,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 TEST(Programs, TheChildTakesTheQueuedKeysAndLeavesTheRestToItsParent) {
   const auto r = testkit::Run("KeyParent", Probe({"KeyParent", "KeyChild"}, "a{F1}b{Esc}cd"));
   EXPECT_EQ(r.exitCode, vt::testkit::kScriptExhaustedExit) << r.err;
-  EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"parent 97", "parent 0", "missing 2", "child 59", "child 98",
+  EXPECT_EQ(SplitLines(r.out), (std::vector<std::string>{"parent 97", "parent 0", "missing 2", "child 59", "child 98",
                                                      "exec 0", "child took 1000", "parent 27", "parent 99",
                                                      "parent 100"}));
   EXPECT_TRUE(Has(r.trace, "start KeyParent"));
@@ -145,13 +132,13 @@ TEST(Printer, WritesTheFileTheEnvironmentNamesOrLpt1) {
   auto o = Probe({"Printer"}, "");
   auto r = testkit::Run("Printer", o);
   EXPECT_EQ(r.out, "printed\n");
-  EXPECT_EQ(ReadFile(fs::path(r.workDir) / "LPT1.txt"), "Páscoa 1995\nfim\n");
+  EXPECT_EQ(ReadWholeFile(fs::path(r.workDir) / "LPT1.txt"), "Páscoa 1995\nfim\n");
 
   // A later printout is added after what the file holds.
   o.env["VT_PRINTER_FILE"] = "saida.prn";
   o.files["saida.prn"] = "antes\n";
   r = testkit::Run("Printer", o);
-  EXPECT_EQ(ReadFile(fs::path(r.workDir) / "saida.prn"), "antes\nPáscoa 1995\nfim\n");
+  EXPECT_EQ(ReadWholeFile(fs::path(r.workDir) / "saida.prn"), "antes\nPáscoa 1995\nfim\n");
   EXPECT_FALSE(fs::exists(fs::path(r.workDir) / "LPT1.txt"));
   o.files.clear();
 
@@ -180,7 +167,7 @@ TEST(Printer, ReachesTheSpoolerWhenThereIsADefaultPrinter) {
   o.env["PATH"] = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   auto r = testkit::Run("Printer", o);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(ReadFile(spooled), "Páscoa 1995\nfim\n");
+  EXPECT_EQ(ReadWholeFile(spooled), "Páscoa 1995\nfim\n");
   EXPECT_FALSE(fs::exists(fs::path(r.workDir) / "LPT1.txt"));
 
   o.env["LP_STATUS"] = "3";

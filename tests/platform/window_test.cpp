@@ -19,28 +19,18 @@
 #include <thread>
 #include <vector>
 
+#include "vt/testkit.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using vt::testkit::ReadWholeFile;
+using vt::testkit::SplitLines;
 
 bool Installed(const char* tool) {
   return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lines(const fs::path& p) {
-  std::vector<std::string> out;
-  std::istringstream in(ReadFile(p));
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
 }
 
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, const std::string& dir,
@@ -127,7 +117,7 @@ class Window : public ::testing::Test {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, nullptr, 0);
     }
-    FAIL() << "no X server could be started: " << ReadFile(dir_ / "xvfb.err");
+    FAIL() << "no X server could be started: " << ReadWholeFile(dir_ / "xvfb.err");
   }
 
   void TearDown() override {
@@ -185,10 +175,10 @@ class Window : public ::testing::Test {
     if (p) ::pclose(p);
     return out;
   }
-  std::string Out() { return ReadFile(dir_ / "out.txt"); }
+  std::string Out() { return ReadWholeFile(dir_ / "out.txt"); }
   // What went wrong, for a failed check.
   std::string Log() {
-    return "display " + display_ + "; program: " + ReadFile(dir_ / "out.txt.err") + "; xdotool: " + ReadFile(dir_ / "xdotool.err") + "; server: " + ReadFile(dir_ / "xvfb.err");
+    return "display " + display_ + "; program: " + ReadWholeFile(dir_ / "out.txt.err") + "; xdotool: " + ReadWholeFile(dir_ / "xdotool.err") + "; server: " + ReadWholeFile(dir_ / "xvfb.err");
   }
 
   fs::path dir_;
@@ -240,7 +230,7 @@ TEST_F(Window, TheTraceSaysWhatTheHeadlessTraceSaysWithItsTimes) {
 
   std::vector<std::string> lines;
   std::vector<double> delayTimes;
-  for (const std::string& raw : Lines(windowTrace)) {
+  for (const std::string& raw : SplitLines(ReadWholeFile(windowTrace))) {
     const std::size_t sp = raw.find(' ');
     ASSERT_NE(sp, std::string::npos) << raw;
     const double t = std::stod(raw.substr(0, sp));
@@ -260,7 +250,7 @@ TEST_F(Window, TheTraceSaysWhatTheHeadlessTraceSaysWithItsTimes) {
                         {"VT_BACKEND=headless", "VT_KEYS=x", "VT_TRACE=" + headlessTrace, "LSAN_OPTIONS=detect_leaks=0"},
                         dir_.string(), (dir_ / "headless.txt").string());
   EXPECT_EQ(WaitFor(h, 20), 0);
-  EXPECT_EQ(lines, Lines(headlessTrace));
+  EXPECT_EQ(lines, SplitLines(ReadWholeFile(headlessTrace)));
   std::vector<std::string> want = {"start Paced", "mode graphics"};
   want.insert(want.end(), 10, "delay 25");
   want.push_back("key 120");
@@ -300,7 +290,7 @@ TEST_F(Window, AWindowThatCannotStartSaysWhyInAMessageBox) {
       EXPECT_TRUE(ended) << "neither a message box nor the program's end: " << Log();
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
     }
-    EXPECT_NE(ReadFile(dir_ / "out.txt.err")
+    EXPECT_NE(ReadWholeFile(dir_ / "out.txt.err")
                   .find("Runtime error 2: the text screen font cp850-8x16.psf.gz is missing or broken"),
               std::string::npos)
         << Log();

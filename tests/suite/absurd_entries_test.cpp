@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vt/testfixtures.h"
 #include "vt/testscreens.h"
 
 namespace {
@@ -352,17 +353,6 @@ const AbsurdEntry kShellEntries[] = {
     {"SkyIndex", " 9{F10}{#255}{#0}A{#0}@!x", ""},
 };
 
-std::vector<AbsurdEntry> AllEntries() {
-  std::vector<AbsurdEntry> all;
-  for (const auto& table : {std::vector<AbsurdEntry>(std::begin(kSphereEntries), std::end(kSphereEntries)),
-                            std::vector<AbsurdEntry>(std::begin(kChartEntries), std::end(kChartEntries)),
-                            std::vector<AbsurdEntry>(std::begin(kOtherEntries), std::end(kOtherEntries)),
-                            std::vector<AbsurdEntry>(std::begin(kShellEntries), std::end(kShellEntries))}) {
-    all.insert(all.end(), table.begin(), table.end());
-  }
-  return all;
-}
-
 class AbsurdEntries : public ::testing::TestWithParam<AbsurdEntry> {};
 
 TEST_P(AbsurdEntries, EndAtTheFarewellBox) {
@@ -381,6 +371,8 @@ TEST_P(AbsurdEntries, EndAtTheFarewellBox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, AbsurdEntries, ::testing::ValuesIn(AllEntries()));
+INSTANTIATE_TEST_SUITE_P(Forms, AbsurdEntries,
+                         ::testing::ValuesIn(vt::testkit::AllCases(kSphereEntries, kChartEntries, kOtherEntries,
+                                                                   kShellEntries)));
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <ostream>
 
+#include "vt/testkit.h"
+
 namespace suitetest {
 namespace {
 
-// n presses of one key.
-std::string Times(int n, char key) { return std::string(static_cast<std::size_t>(n), key); }
+using vt::testkit::Repeat;
 
 // A key held until ms virtual milliseconds after the key before it was read.
 std::string At(long ms, const std::string& keys) { return "{+" + std::to_string(ms) + "}" + keys; }
@@ -14,7 +15,7 @@ std::string At(long ms, const std::string& keys) { return "{+" + std::to_string(
 // The sphere programs' form: "=" draws the scene, every caption waits for a
 // key (n of them, the closing "Tecle C para recomecar" the last), and "/" on
 // the form again ends the program.
-std::string SphereScene(int waits) { return " =" + Times(waits, 'c') + "/"; }
+std::string SphereScene(int waits) { return " =" + Repeat("c", waits) + "/"; }
 
 }  // namespace
 
@@ -34,15 +35,15 @@ const std::vector<Road>& Roads() {
       {.program = "SunSweep", .keys = SphereScene(13),
        .caption = "Trajetoria descrita pelo Sol durante o dia", .frameMs = 40, .frames = 159},
       // One day's path, then "R" at the prompt back to the form.
-      {.program = "SunArcs", .keys = " =" + Times(12, 'c') + "r/", .caption = "[R]ecomecar ou [O]utro dia =",
+      {.program = "SunArcs", .keys = " =" + Repeat("c", 12) + "r/", .caption = "[R]ecomecar ou [O]utro dia =",
        .frameMs = 40, .frames = 159},
       // One whole turn of the stars (360 frames of 41 ms at speed 7), paused and ended.
-      {.program = "SkyRace", .keys = " =" + Times(10, 'x') + At(360 * 41, "pF") + "x/",
+      {.program = "SkyRace", .keys = " =" + Repeat("x", 10) + At(360 * 41, "pF") + "x/",
        .caption = "Tecle C para recomecar", .frameMs = 41, .frames = 360},
       {.program = "ShadeDay", .keys = SphereScene(14),
        .caption = "Sol e sombra ao meio-dia. Sol no meridiano", .frameMs = 40, .frames = 159},
       // The noon shadow day after day through the four seasons' captions, then "F".
-      {.program = "NoonShad", .keys = " =" + Times(9, 'x') + At(400, "F") + "/",
+      {.program = "NoonShad", .keys = " =" + Repeat("x", 9) + At(400, "F") + "/",
        .caption = "Comeca o OUTONO no hemisferio Sul da Terra", .frameMs = 40, .frames = 280},
       {.program = "OneStar", .keys = SphereScene(11), .caption = "Tecle C para recomecar", .frameMs = 40,
        .frames = 205},
@@ -50,39 +51,39 @@ const std::vector<Road>& Roads() {
       {.program = "StarSet", .keys = SphereScene(11), .caption = "Tecle C para recomecar", .frameMs = 80,
        .frames = 298},
       // One whole circle of the four stars (360 frames, a 40 ms delay after each star).
-      {.program = "CircStar", .keys = " =" + Times(9, 'x') + At(360 * 4 * 40, "pF") + "x/",
+      {.program = "CircStar", .keys = " =" + Repeat("x", 9) + At(360 * 4 * 40, "pF") + "x/",
        .caption = "Tecle C para recomecar", .frameMs = 40, .frames = 1440},
       // A year of the Sun on the ecliptic, one 80 ms day a step, through the
       // four seasons' captions; "F" ten days later.
-      {.program = "SunYear", .keys = " =" + Times(10, 'x') + At(800, "F") + "/",
+      {.program = "SunYear", .keys = " =" + Repeat("x", 10) + At(800, "F") + "/",
        .caption = "Comeca o OUTONO no hemisferio Sul da Terra", .frameMs = 80, .frames = 280},
       // Speed 5, the whole scene's 13 captions, "F" at its end prompt.
-      {.program = "Seasons", .keys = " 5{Enter}=" + Times(13, ' ') + "F",
+      {.program = "Seasons", .keys = " 5{Enter}=" + Repeat(" ", 13) + "F",
        .caption = "[R]ecomecar ou [F]inalizar esse programa ?", .frameMs = 100, .frames = 100},
       // One cycle of day and night (its eight panels), paused and stopped in the next.
-      {.program = "DuskKind", .keys = " =  " + Times(8, ' ') + At(131 * 40 + 1, "xF") + "/",
+      {.program = "DuskKind", .keys = " =  " + Repeat(" ", 8) + At(131 * 40 + 1, "xF") + "/",
        .caption = "Centro do Sol a 18 graus abaixo do horizonte: come~a a Noite", .frameMs = 40,
        .frames = 182 + 131},
       // The slide show's nine captions; the program then ends.
-      {.program = "AxisWalk", .keys = Times(10, ' '), .caption = "...variam a longitude e a latitude do local",
+      {.program = "AxisWalk", .keys = Repeat(" ", 10), .caption = "...variam a longitude e a latitude do local",
        .captionY = 440},
       // The four scenes of precession and nutation; the program then ends.
-      {.program = "AxisWob", .keys = Times(17, ' '), .caption = "Representando o Equador num instante posterior.",
+      {.program = "AxisWob", .keys = Repeat(" ", 17), .caption = "Representando o Equador num instante posterior.",
        .frameMs = 50, .frames = 181},
 
       // C: calendars.
       {.program = "DayKinds", .keys = SphereScene(15),
        .caption = "Dia Civil: intervalo de tempo entre duas meia-noites", .frameMs = 40, .frames = 159},
       // A sidereal and a solar day gone by, paused and ended, the closing key.
-      {.program = "DaySpan", .keys = "  " + Times(10, 'c') + At(50, "xF") + "c",
+      {.program = "DaySpan", .keys = "  " + Repeat("c", 10) + At(50, "xF") + "c",
        .caption = "Notar que o dia solar demorou mais que o sideral para passar", .frameMs = 100, .frames = 49},
       // The two clocks through a sidereal and a solar day.
-      {.program = "TwoClock", .keys = " =" + Times(8, 'c') + At(50, "xF") + "c/",
+      {.program = "TwoClock", .keys = " =" + Repeat("c", 8) + At(50, "xF") + "c/",
        .caption = "Passaram 24 de tempo solar", .frameMs = 10, .frames = 362},
       // A year of noon shadows: the loop ends by itself one tropical year on.
-      {.program = "YearLen", .keys = " =" + Times(10, 'x') + "/", .caption = "Passou um Ano Tropico = 365,242199 dias",
+      {.program = "YearLen", .keys = " =" + Repeat("x", 10) + "/", .caption = "Passou um Ano Tropico = 365,242199 dias",
        .frameMs = 40, .frames = 365},
-      {.program = "LeapYr", .keys = " " + Times(8, 'c') + "/",
+      {.program = "LeapYr", .keys = " " + Repeat("c", 8) + "/",
        .caption = "ANO BISSEXTO e' o ano de 366 dias depois de 3 anos de 365 dias", .captionY = 450},
       // The feasts of 1995, printed, then "T".
       {.program = "Rorezavi", .keys = " 1995{Enter}IT", .text = "Pascoa                 =  1995 Abr  16",
@@ -100,7 +101,7 @@ const std::vector<Road>& Roads() {
       {.program = "TwoViews", .keys = " G123z/", .caption = "Movimentos aparentes do Sol e da Lua em torno da Terra",
        .frameMs = 70, .frames = 361},
       // The inner planet through one synodic turn, its five announcements.
-      {.program = "Aspects", .keys = " Ic" + Times(5, 'c') + At(50, "xF") + "/",
+      {.program = "Aspects", .keys = " Ic" + Repeat("c", 5) + At(50, "xF") + "/",
        .caption = "Conjuncao Inferior: planeta entre o Sol e a Terra", .frameMs = 100, .frames = 197},
       {.program = "OrbScale", .keys = " T xF/", .caption = "O raio da Terra e' de 6378 km.     [F]im"},
       // Speed 5 (50 ms a two-hour step), the Moon's 28-day cycle, then "/" at the restart prompt.
@@ -115,7 +116,7 @@ const std::vector<Road>& Roads() {
 
       // I: eclipses.
       {.program = "ScaleCmp", .keys = " T   /", .caption = "Comparacao entre os tamanhos do Sol, da Terra e da Lua"},
-      {.program = "RedMoon", .keys = " " + Times(14, 'c') + "/",
+      {.program = "RedMoon", .keys = " " + Repeat("c", 14) + "/",
        .caption = "[R]ecomecar ou [/]Finalizar esse programa ?", .frameMs = 500, .frames = 15},
 
       // O: comets. The first orbit with its panels; "F" later ends the program.
@@ -129,19 +130,19 @@ const std::vector<Road>& Roads() {
       {.program = "DuskPlot", .keys = " =T", .file = "Crepuscu.sol",
        .fileText = "1995  6 15 Qui"},
       // The refraction scene: the star setting from 90 to 21 degrees.
-      {.program = "BentRay", .keys = " R" + Times(13, ' ') + "/",
+      {.program = "BentRay", .keys = " R" + Repeat(" ", 13) + "/",
        .caption = "Estrela real esta t~o abaixo do horizonte que nem com a refra~~o ~ vis~vel.", .frameMs = 400,
        .frames = 70},
 
       // D: the flattened Earth's animation; the program then ends.
-      {.program = "GeoShape", .keys = Times(7, ' '),
+      {.program = "GeoShape", .keys = Repeat(" ", 7),
        .caption = "Nos p~los e no equador, a latitude Geogr~fica ~ igual ~ Astron~mica.", .frameMs = 500, .frames = 91},
       // The zodiac show from the form, its fifteen waits.
-      {.program = "SignRing", .keys = " =" + Times(14, ' ') + "/",
+      {.program = "SignRing", .keys = " =" + Repeat(" ", 14) + "/",
        .caption = "Quando coincidir, para os Astrologos comecara a Era de Aquario.", .frameMs = 10, .frames = 361},
 
       // Not in the menu.
-      {.program = "SkyPose", .keys = " N" + Times(11, 'x') + "K",
+      {.program = "SkyPose", .keys = " N" + Repeat("x", 11) + "K",
        .caption = "Plano Vertical que passa pelo Extra-terrestre olhando a Terra!", .frameMs = 40, .frames = 159},
       {.program = "TopMap", .keys = " = /", .caption = "[C]ontinuar"},
       {.program = "MoonCyc", .keys = " D      /", .frameMs = 150, .frames = 92},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "spawn.h"
+#include "vt/testkit.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 using shelltest::FindLine;
 using shelltest::TypeInto;
 using shelltest::VisibleWindow;
-using shelltest::WaitFor;
+using vt::testkit::WaitFor;
 
 // One trip from the main menu: the subject's key, the item's key, the
 // program it starts, and the keys typed into the program's window from its
@@ -77,7 +78,7 @@ TEST(MenuWindows, OneItemOfEachSubjectAndBack) {
     if (!fs::exists(fs::path(VT_BIN_DIR) / t.program)) GTEST_SKIP() << t.program << " is not built";
   }
 
-  shelltest::ScratchDir dir("menu-windows");
+  vt::testkit::ScratchDir dir("menu-windows");
   shelltest::LinkInstall(dir.path());
   shelltest::Process menu(dir.path(), "SkyIndex", shelltest::WindowEnv(dir.path()));
   auto trace = [&] { return dir.Lines("trace"); };

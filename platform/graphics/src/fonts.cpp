@@ -13,7 +13,7 @@
 //
 // Scaling. A stroked font is drawn at its natural size at character size 4;
 // the other sizes multiply it by 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2, 5/2, 3 and 4
-// (sizes 1 to 10), the steps of the stroked fonts of the original graphics
+// (sizes 1 to 10), the steps of the stroked fonts of the PC's graphics
 // library. At the natural size the capitals of the triplex, sans serif and
 // gothic fonts are 18 pixels high (1 font unit = 6/7 pixel) and those of the
 // small font 9 pixels. These heights come from the titles the programs place

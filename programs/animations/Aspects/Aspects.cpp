@@ -1,6 +1,6 @@
 // Aspects: the planetary configurations of an inner and of an outer planet,
 // one animated scene each, chosen from a text menu.
-#include "vt/aspects.h"
+#include "aspectscenes.h"
 #include "vt/motion.h"
 #include "vt/textkit.h"
 

@@ -1,7 +1,7 @@
 // OrbLaws: Kepler's three laws of planetary motion, one animated scene each,
 // chosen from a text menu.
+#include "lawscenes.h"
 #include "vt/motion.h"
-#include "vt/orblaws.h"
 #include "vt/textkit.h"
 
 int main() {

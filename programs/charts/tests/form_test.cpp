@@ -10,15 +10,6 @@
 namespace charttest {
 namespace {
 
-struct RowCase {
-  int row;
-  std::string text;  // trailing blanks dropped
-};
-
-void ExpectRows(const TextShot& shot, const std::vector<RowCase>& rows) {
-  for (const RowCase& r : rows) EXPECT_EQ(RowText(shot, r.row), r.text) << "row " << r.row;
-}
-
 const std::string kHeader = "     Representacao de uma Constelacao com suas estrelas visiveis a olho nu";
 const std::string kPrompt = "[ ]Opcao  [=]Graficar  [/]Fim =";
 

@@ -60,17 +60,7 @@ RunResult RunChart(const std::string& program, const std::string& keys, const st
 }
 
 std::vector<const TextShot*> FormShots(const RunResult& run) {
-  std::vector<const TextShot*> shots;
-  for (const auto& shot : run.shots) {
-    if (shot.graphics) continue;
-    for (int row = 12; row <= 25; ++row) {
-      if (shot.text.Row(row).rfind("[ ]Opcao  [=]Graficar  [/]Fim = ", 0) == 0) {
-        shots.push_back(&shot.text);
-        break;
-      }
-    }
-  }
-  return shots;
+  return TextShotsWithRowStarting(run, "[ ]Opcao  [=]Graficar  [/]Fim = ", 12, 25);
 }
 
 std::vector<const GraphShot*> Charts(const RunResult& run) {

@@ -1,23 +1,18 @@
-// Helpers of the chart programs' tests: catalogue lines in the file's layout,
-// the reference table, and running a chart program headless.
+// What the chart programs' tests share beside the test kit: catalogue lines
+// in the file's layout, the reference table, running a chart program headless
+// and finding its form and chart screens.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "vt/testfixtures.h"
 #include "vt/testkit.h"
 #include "vt/testscreens.h"
 #include "vt/types.h"
 
 namespace charttest {
 
-using vt::testkit::CountIn;
-using vt::testkit::GraphShot;
-using vt::testkit::Near;
-using vt::testkit::ReadCenteredText;
-using vt::testkit::RowText;
-using vt::testkit::RunOptions;
-using vt::testkit::RunResult;
-using vt::testkit::TextShot;
+using namespace vt::testkit;
 
 // One catalogue line: ra "hh mm ss.s" in columns 19-28, dec "+dd mm ss" in
 // 31-39, the magnitude right-aligned in 43-47 and the spectral letter in 49.

@@ -9,15 +9,11 @@
 
 namespace {
 
-using vt::testkit::RunOptions;
-using vt::testkit::RunResult;
-using vt::testkit::Shot;
-using vt::testkit::TextShot;
+using namespace vt::testkit;
 
-std::string At(const TextShot& s, int col, int row, std::size_t n) { return s.Row(row).substr(col - 1, n); }
 
 bool IsClockScreen(const Shot& s) {
-  return !s.graphics && At(s.text, 35, 1, 42) == "CONTROLE DA DATA E HORA DO MICROCOMPUTADOR";
+  return !s.graphics && s.text.Text(35, 1, 42) == "CONTROLE DA DATA E HORA DO MICROCOMPUTADOR";
 }
 
 // The clock screens saved while the program waited for its key (the waits of
@@ -38,16 +34,16 @@ RunResult RunClock(const std::string& keys, const std::string& clock = "1995-06-
   return vt::testkit::Run("SetClock", o);
 }
 
-std::string DateLine(const TextShot& s) { return At(s, 19, 3, 19); }
-std::string TimeLine(const TextShot& s) { return At(s, 1, 5, 22); }
+std::string DateLine(const TextShot& s) { return s.Text(19, 3, 19); }
+std::string TimeLine(const TextShot& s) { return s.Text(1, 5, 22); }
 
 TEST(SetClock, TitleAndClockScreen) {
   const RunResult r = RunClock("", "1995-06-15 09:05:07.25");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   ASSERT_EQ(r.shots.size(), 3u);
   const TextShot& title = r.shots[0].text;
-  EXPECT_EQ(At(title, 9 + 32 - 22, 3 + 3, 45), "CONTROLE DA DATA E DA HORA DO MICROCOMPUTADOR");
-  EXPECT_EQ(At(title, 11, 22, 60), "Versao: 09 set 1996" + std::string(33, ' ') + "T.Marvik");
+  EXPECT_EQ(title.Text(9 + 32 - 22, 3 + 3, 45), "CONTROLE DA DATA E DA HORA DO MICROCOMPUTADOR");
+  EXPECT_EQ(title.Text(11, 22, 60), "Versao: 09 set 1996" + std::string(33, ' ') + "T.Marvik");
   EXPECT_EQ(title.Bg(1, 1), 0);
   EXPECT_EQ(title.Bg(8, 3), 4);
   EXPECT_EQ(title.Bg(10, 4), 0);
@@ -70,7 +66,7 @@ TEST(SetClock, TitleAndClockScreen) {
   EXPECT_EQ(s.Fg(12, 5), 15);
   EXPECT_EQ(s.Bg(22, 5), 3);
   EXPECT_EQ(s.Bg(23, 5), 0);
-  EXPECT_EQ(At(s, 25, 7, 53), " SetClock[J]a      Corrigir [D]ata  [H]ora  [N]ada = ");
+  EXPECT_EQ(s.Text(25, 7, 53), " SetClock[J]a      Corrigir [D]ata  [H]ora  [N]ada = ");
   EXPECT_EQ(s.Bg(25, 7), 2);
   EXPECT_EQ(s.Fg(26, 7), 15);
   EXPECT_EQ(s.Bg(78, 7), 0);
@@ -139,7 +135,7 @@ TEST(SetClock, DatePrompt) {
     if (IsClockScreen(s) && s.text.Row(10).find("2003 11 2") != std::string::npos) typing = &s.text;
   }
   ASSERT_TRUE(typing);
-  EXPECT_EQ(At(*typing, 1, 10, 49), " Entre com a data correta: AAAA MM DD = 2003 11 2");
+  EXPECT_EQ(typing->Text(1, 10, 49), " Entre com a data correta: AAAA MM DD = 2003 11 2");
   EXPECT_EQ(typing->Bg(1, 10), 1);
   EXPECT_EQ(typing->Fg(2, 10), 14);
 }
@@ -190,7 +186,7 @@ TEST(SetClock, TimePrompts) {
   EXPECT_EQ(typing->Fg(2, 10), 14);
   EXPECT_EQ(typing->Bg(57, 10), 1);
   EXPECT_EQ(typing->Bg(58, 10), 0);
-  EXPECT_EQ(At(*typing, 1, 11, 67), std::string(27, ' ') + "Tecle a hora correta: HH MM SS = 13 45 3");
+  EXPECT_EQ(typing->Text(1, 11, 67), std::string(27, ' ') + "Tecle a hora correta: HH MM SS = 13 45 3");
   EXPECT_EQ(typing->Bg(1, 11), 4);
   EXPECT_EQ(typing->Fg(30, 11), 15);
 }

@@ -14,19 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using vt::testkit::RunOptions;
-using vt::testkit::RunResult;
-using vt::testkit::Shot;
-using vt::testkit::TextShot;
+using namespace vt::testkit;
 
-// Text at a 1-based column of a 1-based row.
-std::string At(const TextShot& s, int col, int row, std::size_t n) { return s.Row(row).substr(col - 1, n); }
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  const std::size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first);
-}
 
 using Item = shelltest::MenuItem;
 using Subject = shelltest::MenuSubject;
@@ -38,8 +27,8 @@ std::string Kind(const Shot& shot) {
   if (shot.graphics) return "graphics";
   const TextShot& s = shot.text;
   if (s.Contains("Caro Usuario")) return "farewell";
-  if (At(s, 11, 22, 8) == "Versao: ") {
-    const std::string date = At(s, 19, 22, 11);
+  if (s.Text(11, 22, 8) == "Versao: ") {
+    const std::string date = s.Text(19, 22, 11);
     for (const auto& [d, program] : {std::pair{"28 fev 2004", "SkyIndex"}, std::pair{"09 set 1996", "SetClock"},
                                      std::pair{"18 ago 1997", "SunSweep"}}) {
       if (date == d) return std::string(program) + " title";
@@ -50,15 +39,15 @@ std::string Kind(const Shot& shot) {
   if (bottom.find("[ ]Assunto escolhido") != std::string::npos) return "menu";
   if (bottom.find("[ ]Teclar opcao") != std::string::npos) {
     for (const Subject& subject : Subjects()) {
-      if (Trimmed(s.Row(1)) == subject.title) return std::string("sub ") + subject.key;
+      if (TrimBlanks(s.Row(1)) == subject.title) return std::string("sub ") + subject.key;
     }
     return "sub ?";
   }
-  if (At(s, 30, 1, 11) == "Informacoes") return "info";
+  if (s.Text(30, 1, 11) == "Informacoes") return "info";
   if (s.Row(1).find(" Agradecimentos ") != std::string::npos) return "thanks";
-  if (At(s, 35, 1, 42) == "CONTROLE DA DATA E HORA DO MICROCOMPUTADOR") return "clock";
+  if (s.Text(35, 1, 42) == "CONTROLE DA DATA E HORA DO MICROCOMPUTADOR") return "clock";
   if (s.Contains("MOVIMENTO DIURNO APARENTE DO SOL")) return "SunSweep form";
-  return "other: " + Trimmed(s.Row(1));
+  return "other: " + TrimBlanks(s.Row(1));
 }
 
 std::vector<std::string> Kinds(const RunResult& r) {
@@ -93,18 +82,6 @@ RunResult RunMenu(const std::string& keys, RunOptions o = {}) {
 
 bool Installed(const std::string& program) { return fs::exists(fs::path(VT_BIN_DIR) / program); }
 
-std::vector<std::string> ErrLines(const std::string& err) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < err.size()) {
-    std::size_t end = err.find('\n', start);
-    if (end == std::string::npos) end = err.size();
-    lines.push_back(err.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 TEST(SkyIndex, TitleMainMenuAndFarewell) {
   const RunResult r = RunMenu("x!x");
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -115,10 +92,10 @@ TEST(SkyIndex, TitleMainMenuAndFarewell) {
   // column 31.
   const TextShot& t = r.shots[0].text;
   const std::string rule(23, '=');
-  EXPECT_EQ(At(t, 9 + 31 - 11, 3 + 3, 23), rule);
-  EXPECT_EQ(At(t, 9 + 31 - 4, 3 + 7, 8), "VANTORIM");
-  EXPECT_EQ(At(t, 9 + 31 - 11, 3 + 11, 23), rule);
-  EXPECT_EQ(At(t, 11, 22, 60), "Versao: 28 fev 2004" + std::string(33, ' ') + "T.Marvik");
+  EXPECT_EQ(t.Text(9 + 31 - 11, 3 + 3, 23), rule);
+  EXPECT_EQ(t.Text(9 + 31 - 4, 3 + 7, 8), "VANTORIM");
+  EXPECT_EQ(t.Text(9 + 31 - 11, 3 + 11, 23), rule);
+  EXPECT_EQ(t.Text(11, 22, 60), "Versao: 28 fev 2004" + std::string(33, ' ') + "T.Marvik");
   EXPECT_EQ(t.Bg(1, 1), 1);
   EXPECT_EQ(t.Bg(8, 3), 4);
   EXPECT_EQ(t.Bg(10, 4), 1);
@@ -128,8 +105,8 @@ TEST(SkyIndex, TitleMainMenuAndFarewell) {
   // Main menu: cyan screen, the two name plates, ten subject lines at column
   // 15 in green and white, the prompt on the last row in red and white.
   const TextShot& m = r.shots[1].text;
-  EXPECT_EQ(At(m, 22, 1, 10), " VANTORIM ");
-  EXPECT_EQ(At(m, 69, 3, 11), " T. Marvik ");
+  EXPECT_EQ(m.Text(22, 1, 10), " VANTORIM ");
+  EXPECT_EQ(m.Text(69, 3, 11), " T. Marvik ");
   for (int col : {22, 31, 69, 79}) {
     EXPECT_EQ(m.Bg(col, col < 60 ? 1 : 3), 5) << col;
     EXPECT_EQ(m.Fg(col, col < 60 ? 1 : 3), 15) << col;
@@ -158,7 +135,7 @@ TEST(SkyIndex, TitleMainMenuAndFarewell) {
     }
     const std::string text = it->second;
     const int end = 15 + static_cast<int>(text.size()) - 1;
-    EXPECT_EQ(At(m, 14, row, text.size() + 2), " " + text + " ");
+    EXPECT_EQ(m.Text(14, row, text.size() + 2), " " + text + " ");
     EXPECT_EQ(m.Bg(14, row), 3);
     EXPECT_EQ(m.Bg(15, row), 2);
     EXPECT_EQ(m.Bg(end, row), 2);
@@ -198,7 +175,7 @@ TEST(SkyIndex, EverySubjectsSubmenu) {
     ASSERT_TRUE(s);
     const std::string title = subject.title;
     const int col = 40 - static_cast<int>(title.size() / 2);
-    EXPECT_EQ(At(*s, col - 1, 1, title.size() + 2), " " + title + " ");
+    EXPECT_EQ(s->Text(col - 1, 1, title.size() + 2), " " + title + " ");
     EXPECT_EQ(s->Bg(1, 1), subject.back % 8);
     EXPECT_EQ(s->Bg(80, 24), subject.back % 8);
     EXPECT_EQ(s->Fg(col, 1), subject.fore);
@@ -214,10 +191,10 @@ TEST(SkyIndex, EverySubjectsSubmenu) {
       }
       const std::string bracket = std::string("[") + it->key + "]";
       EXPECT_EQ(text.substr(subject.key == 'A' ? 1 : 0, 3), bracket) << row;
-      EXPECT_NE(Trimmed(text).size(), 3u) << row;
+      EXPECT_NE(TrimBlanks(text).size(), 3u) << row;
       EXPECT_EQ(s->Fg(2, row), subject.fore) << row;
     }
-    EXPECT_EQ(At(*s, 15, 25, 49), " [ ]Teclar opcao   [@]Retornar ao indice geral = ");
+    EXPECT_EQ(s->Text(15, 25, 49), " [ ]Teclar opcao   [@]Retornar ao indice geral = ");
     EXPECT_EQ(s->Bg(15, 25), 0);
     EXPECT_EQ(s->Fg(16, 25), 15);
     EXPECT_EQ(s->Bg(14, 25), subject.back % 8);
@@ -244,31 +221,31 @@ TEST(SkyIndex, InformationAndAcknowledgementsScreens) {
   for (int i = 0; i < 5; ++i) {
     std::string want = lines[i];
     want.resize(66, ' ');
-    EXPECT_EQ(At(info, 1, 3 + i, 67), want + " ") << i;
+    EXPECT_EQ(info.Text(1, 3 + i, 67), want + " ") << i;
     EXPECT_EQ(info.Bg(66, 3 + i), 4);
     EXPECT_EQ(info.Bg(67, 3 + i), 1);
   }
-  EXPECT_EQ(At(info, 1, 9, 15), "[C]ontinuar =  ");
+  EXPECT_EQ(info.Text(1, 9, 15), "[C]ontinuar =  ");
   EXPECT_EQ(info.Bg(1, 9), 7);
   EXPECT_EQ(info.Fg(1, 9), 0);
   EXPECT_EQ(info.Bg(15, 9), 1);
 
   const TextShot& thanks = *Nth(r, "thanks");
-  EXPECT_EQ(At(thanks, 32, 1, 16), " Agradecimentos ");
-  EXPECT_EQ(At(thanks, 10, 3, 60), " Pessoas que contribuiram com sujestoes para esse programa: ");
+  EXPECT_EQ(thanks.Text(32, 1, 16), " Agradecimentos ");
+  EXPECT_EQ(thanks.Text(10, 3, 60), " Pessoas que contribuiram com sujestoes para esse programa: ");
   EXPECT_EQ(thanks.Bg(32, 1), 2);
   EXPECT_EQ(thanks.Fg(33, 1), 15);
   // Five lines of 23 characters, each a name between blanks.
   for (int row = 5; row <= 9; ++row) {
     SCOPED_TRACE(row);
-    const std::string line = At(thanks, 1, row, 23);
+    const std::string line = thanks.Text(1, row, 23);
     EXPECT_EQ(line.front(), ' ');
     EXPECT_EQ(line.back(), ' ');
-    EXPECT_NE(Trimmed(line), "");
+    EXPECT_NE(TrimBlanks(line), "");
     EXPECT_EQ(thanks.Bg(23, row), 2);
     EXPECT_EQ(thanks.Bg(24, row), 1);
   }
-  EXPECT_EQ(At(thanks, 1, 25, 16), " [C]ontinuar =  ");
+  EXPECT_EQ(thanks.Text(1, 25, 16), " [C]ontinuar =  ");
   EXPECT_EQ(thanks.Bg(1, 25), 7);
   EXPECT_EQ(thanks.Bg(16, 25), 1);
 }
@@ -303,7 +280,7 @@ TEST(SkyIndex, AMissingProgramReturnsAtOnce) {
   // Nothing is shown between the two submenus; one line on the error stream
   // names the missing file.
   EXPECT_EQ(Kinds(r), (std::vector<std::string>{"SkyIndex title", "menu", "sub I", "sub I", "menu", "farewell"}));
-  const std::vector<std::string> err = ErrLines(r.err);
+  const std::vector<std::string> err = SplitLines(r.err);
   ASSERT_EQ(err.size(), 1u) << r.err;
   EXPECT_NE(err[0].find("Zuvudov"), std::string::npos) << r.err;
   // The submenu is drawn again just as it was.
@@ -332,8 +309,8 @@ TEST(SkyIndex, ADateSetInSetClockIsSeenByTheProgramsStartedAfterIt) {
   const TextShot* before = Nth(r, "clock", 0);
   const TextShot* again = After(r, "SetClock title", 1, "clock");
   ASSERT_TRUE(before && again);
-  EXPECT_EQ(At(*before, 19, 3, 19), " Data = 1995  6 15 ");
-  EXPECT_EQ(At(*again, 19, 3, 19), " Data = 2003 11 27 ");
+  EXPECT_EQ(before->Text(19, 3, 19), " Data = 1995  6 15 ");
+  EXPECT_EQ(again->Text(19, 3, 19), " Data = 2003 11 27 ");
   if (!sunSweep) GTEST_SKIP() << "SunSweep is not built";
   const TextShot* form = Nth(r, "SunSweep form");
   ASSERT_TRUE(form);
@@ -370,7 +347,7 @@ class SkyIndexWithStandIns : public ::testing::Test {
   std::vector<std::string> Started() const { return dir_.Lines("started.log"); }
   std::string Err() const { return dir_.Read("SkyIndex.err"); }
 
-  shelltest::ScratchDir dir_{"skyindex"};
+  vt::testkit::ScratchDir dir_{"skyindex"};
 };
 
 TEST_F(SkyIndexWithStandIns, EveryItemStartsItsProgramFile) {
@@ -390,7 +367,7 @@ TEST_F(SkyIndexWithStandIns, EveryItemStartsItsProgramFile) {
   ASSERT_EQ(Run(keys + "!x"), 0) << Err();
   EXPECT_EQ(Started(), want);
   // Only the missing file was reported.
-  const std::vector<std::string> err = ErrLines(Err());
+  const std::vector<std::string> err = SplitLines(Err());
   ASSERT_EQ(err.size(), 1u) << Err();
   EXPECT_NE(err[0].find("Zuvudov"), std::string::npos);
 }

@@ -8,45 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <sstream>
 #include <stdexcept>
+
+#include "vt/testkit.h"
 
 namespace fs = std::filesystem;
 
 namespace shelltest {
-
-ScratchDir::ScratchDir(const std::string& tag) {
-  std::random_device rd;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path p = fs::temp_directory_path() / ("vt-" + tag + "-" + std::to_string(getpid()) + "-" +
-                                                    std::to_string(rd() % 1000000));
-    if (fs::create_directory(p)) {
-      path_ = p;
-      return;
-    }
-  }
-  throw std::runtime_error("cannot make a scratch directory");
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
-std::string ScratchDir::Read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> ScratchDir::Lines(const std::string& name) const {
-  std::vector<std::string> lines;
-  std::istringstream in(Read(name));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 void LinkInstall(const fs::path& dir) {
   for (const fs::directory_entry& e : fs::directory_iterator(VT_BIN_DIR)) {
@@ -86,7 +54,7 @@ Process::~Process() {
 }
 
 std::optional<int> Process::Wait(std::chrono::milliseconds timeout) {
-  WaitFor([this] { return !Running(); }, timeout, std::chrono::milliseconds(10));
+  vt::testkit::WaitFor([this] { return !Running(); }, timeout, std::chrono::milliseconds(10));
   return code_;
 }
 

@@ -7,27 +7,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace shelltest {
-
-// A fresh directory below the system's temporary directory, removed (with
-// everything in it) when the object goes.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& tag);
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  // The whole text of a file in the directory ("" when it is not there).
-  std::string Read(const std::string& name) const;
-  std::vector<std::string> Lines(const std::string& name) const;
-
- private:
-  std::filesystem::path path_;
-};
 
 // Links every entry of build/bin into dir, as a runnable installation.
 void LinkInstall(const std::filesystem::path& dir);
@@ -75,17 +57,5 @@ int FindLine(const std::vector<std::string>& lines, const std::string& line, int
 // The lines of a trace that tell the keys read and the programs started and
 // ended ("key", "run", "start" and "ended" lines), in order.
 std::vector<std::string> KeyAndProgramLines(const std::vector<std::string>& trace);
-
-// Polls until the condition holds or the time is up.
-template <class F>
-bool WaitFor(F condition, std::chrono::milliseconds timeout,
-             std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(step);
-  }
-}
 
 }  // namespace shelltest

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "spawn.h"
+#include "vt/testkit.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using shelltest::FindLine;
 using shelltest::Shell;
 using shelltest::TypeInto;
 using shelltest::VisibleWindow;
-using shelltest::WaitFor;
+using vt::testkit::WaitFor;
 
 // The menu started in its window from a fresh installation, its trace in the
 // installation's folder; each test begins with the menu's title window shown.
@@ -31,7 +32,7 @@ class SkyIndexWindow : public ::testing::Test {
   void SetUp() override {
     if (const std::string why = shelltest::WindowTestsUnavailable(); !why.empty()) GTEST_SKIP() << why;
     if (!fs::exists(fs::path(VT_BIN_DIR) / "SunSweep")) GTEST_SKIP() << "SunSweep is not built";
-    dir_ = std::make_unique<shelltest::ScratchDir>("skyindex-window");
+    dir_ = std::make_unique<vt::testkit::ScratchDir>("skyindex-window");
     shelltest::LinkInstall(dir_->path());
     menu_ = std::make_unique<shelltest::Process>(dir_->path(), "SkyIndex", shelltest::WindowEnv(dir_->path()));
     ASSERT_TRUE(WaitFor([&] { return !(window_ = VisibleWindow("SkyIndex")).empty() || !menu_->Running(); }, 30s));
@@ -44,7 +45,7 @@ class SkyIndexWindow : public ::testing::Test {
   std::vector<std::string> TraceLines() const { return dir_->Lines("trace"); }
   std::string Err() const { return dir_->Read("SkyIndex.err"); }
 
-  std::unique_ptr<shelltest::ScratchDir> dir_;
+  std::unique_ptr<vt::testkit::ScratchDir> dir_;
   std::unique_ptr<shelltest::Process> menu_;
   std::string window_;  // the menu's window
 };

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "road3_support.h"
+#include "support.h"
 #include "vt/anglemath.h"
 #include "vt/calendarmath.h"
 #include "vt/numbers.h"
@@ -19,9 +19,6 @@ namespace {
 
 using vt::Extended;
 
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
-const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};
-const Bar kEarth2{2, 15, "Posicao do horizonte da pessoa, na latitude escolhida"};
 const Bar kShadow{15, 0, "Sombra do gnomon ao meio-dia"};
 const Bar kNoShadow{8, 15, "Sol abaixo do horizonte: nao ha sombra!"};
 const Bar kYear{1, 15, "Passou um Ano Tropico = 365,242199 dias"};
@@ -57,13 +54,6 @@ const GraphShot* LoopShot(const RunResult& run, int n = 1) {
   return nullptr;
 }
 
-Extended SunDeclination(Extended year, int month, int day) {
-  Extended jd = 0, ra = 0, dec = 0;
-  vt::DateToJD(year, month, day, jd);
-  vt::SunEquatorial(jd, ra, dec);
-  return dec;
-}
-
 // The end of the noon shadow: 319 + Round(80 Tan(z)).
 int ShadowTip(Extended dec, Extended lat) {
   return 319 + static_cast<int>(vt::Round(80 * vt::Tan((dec - lat) * 3.141592653589793L / 180)));
@@ -79,7 +69,7 @@ TEST(NoonShadForm, ShowsItsRowsAndTheLatitudeAsTyped) {
   options.files["Cidades2.dad"] = SmallCityFile();
   const RunResult run = vt::testkit::Run("NoonShad", options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto forms = FormScreens(run);
+  const auto forms = FormShots(run);
   ASSERT_EQ(forms.size(), 7u);
   const TextShot& f = *forms[0];
   EXPECT_EQ(RowText(f, 1), std::string(18, ' ') + "REPRESENTACAO DA SOMBRA DO GNOMON AO MEIO-DIA");
@@ -94,7 +84,7 @@ TEST(NoonShadForm, ShowsItsRowsAndTheLatitudeAsTyped) {
   EXPECT_EQ(RowText(f, 15), "[ ]Modificar/Incluir   [?]Informacoes   [=]Continuar   [/]Fim =");
   // No clamp: 0 stays 0; at a pole the notice, one key, and the value kept.
   EXPECT_EQ(RowText(*forms[1], 4), "[L]atitude do Local =   0.0");
-  EXPECT_NE(LastScreenWith(run, kPolar), nullptr);
+  EXPECT_NE(LastTextWith(run, kPolar), nullptr);
   EXPECT_EQ(RowText(*forms[2], 4), "[L]atitude do Local =  90.0");
   EXPECT_EQ(RowText(*forms[3], 8), "Movimen[t]acao das imagens: Lenta 1 2 3 4 5 6 7 8 9 Rapida = 3");
   // A speed of 0 is refused; the city picker left with "KK" changes nothing.
@@ -102,7 +92,7 @@ TEST(NoonShadForm, ShowsItsRowsAndTheLatitudeAsTyped) {
   EXPECT_EQ(RowText(*forms[5], 3), "[C]idade =              Sao Paulo");
   EXPECT_EQ(RowText(*forms[5], 4), "[L]atitude do Local =  90.0");
   // The help has no text of its own.
-  const TextShot* help = LastScreenWith(run, "[C]ontinuar =");
+  const TextShot* help = LastTextWith(run, "[C]ontinuar =");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(RowText(*help, 1), "");
   EXPECT_EQ(RowText(*help, 2), "[C]ontinuar =");
@@ -113,11 +103,11 @@ TEST(YearLenForm, HasItsHeaderAndNoPolarNotice) {
   options.keys = " L90{Enter}/ ";
   const RunResult run = vt::testkit::Run("YearLen", options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto forms = FormScreens(run);
+  const auto forms = FormShots(run);
   ASSERT_EQ(forms.size(), 2u);
   EXPECT_EQ(RowText(*forms[0], 1), std::string(20, ' ') + "DETERMINACAO DA DURACAO DO ANO TROPICO");
   EXPECT_EQ(RowText(*forms[1], 4), "[L]atitude do Local =  90.0");
-  EXPECT_EQ(LastScreenWith(run, kPolar), nullptr);
+  EXPECT_EQ(LastTextWith(run, kPolar), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -149,8 +139,8 @@ TEST(NoonShadScene, TheSolsticeNoonAtSaoPaulo) {
   EXPECT_EQ(s->At(319, 400), 14);  // the local vertical
   EXPECT_EQ(s->At(100, 365), 2);   // the horizon
   // The form shows the day after the last one drawn: F on the fourth day.
-  ASSERT_FALSE(FormScreens(run).empty());
-  EXPECT_EQ(RowText(*FormScreens(run).back(), 6), "[D]ata   dd mm      =  26/ 6");
+  ASSERT_FALSE(FormShots(run).empty());
+  EXPECT_EQ(RowText(*FormShots(run).back(), 6), "[D]ata   dd mm      =  26/ 6");
 }
 
 TEST(NoonShadScene, AtTheOtherSolsticeTheSunIsAtTheZenithAndThereIsNoShadow) {
@@ -220,8 +210,8 @@ TEST(NoonShadScene, KeyRuleAnyKeyPausesAndFEndsAfterTheDay) {
   const RunResult run = RunNoon("NoonShad", "", "{+70}pF{+150}F", "1995-06-10 10:00:00");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(CountDelays(run, kDayMs), 6);
-  ASSERT_FALSE(FormScreens(run).empty());
-  EXPECT_EQ(RowText(*FormScreens(run).back(), 6), "[D]ata   dd mm      =  16/ 6");
+  ASSERT_FALSE(FormShots(run).empty());
+  EXPECT_EQ(RowText(*FormShots(run).back(), 6), "[D]ata   dd mm      =  16/ 6");
 }
 
 TEST(NoonShadScene, NearTheHorizonTheShadowsEndIsHeldAndErasedAlike) {
@@ -285,8 +275,8 @@ TEST(YearLenScene, DailyDotsAndTheEndOneYearLater) {
   EXPECT_GE(CountIn(*end, 4, tip0 - 60, 428, tip0 + 60, 434), 20);  // "Posicao inicial da Sombra"
   EXPECT_GE(CountIn(*end, 9, tip0 - 40, 438, tip0 + 40, 444), 20);  // "Sombra a cada dia"
   EXPECT_GE(CountIn(*end, 4, tip0 - 80, 448, tip0 + 80, 454), 20);  // "Posicao da Sombra depois de 1 ano"
-  ASSERT_FALSE(FormScreens(run).empty());
-  EXPECT_EQ(RowText(*FormScreens(run).back(), 6), "[D]ata   dd mm      =  16/ 6");
+  ASSERT_FALSE(FormShots(run).empty());
+  EXPECT_EQ(RowText(*FormShots(run).back(), 6), "[D]ata   dd mm      =  16/ 6");
 }
 
 TEST(YearLenScene, StartedInThePolarNightItRunsOnUntilF) {

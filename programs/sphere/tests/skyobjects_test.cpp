@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "road3_support.h"
+#include "support.h"
 #include "vt/calendarmath.h"
 #include "vt/graph.h"
 #include "vt/graphkit.h"
@@ -15,7 +15,6 @@
 #include "vt/screen.h"
 #include "vt/skyobjects.h"
 #include "vt/sphereview.h"
-#include "vt/sunephemeris.h"
 
 namespace spheretest {
 namespace {
@@ -30,16 +29,7 @@ const std::string kPrompt = "[ ]Modificar/Incluir   [?]Informacoes   [=]Continua
 const std::string kDecl = "[D]eclinacao de uma estrela escolhida       = ";
 const std::string kCount = "[N]umero de estrelas a representar (1,4,8)  = ";
 
-const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
-const Bar kEarth1{14, 1, "Posicao da pessoa na Terra, na latitude escolhida"};
-const Bar kEarth2{2, 15, "Posicao do horizonte da pessoa, na latitude escolhida"};
-const Bar kFloor{2, 15, "Chao: Plano horizontal"};
-const Bar kSky{11, 0, "Ceu visto pelo observador"};
 const Bar kObserver{1, 15, "Observador"};
-const Bar kCardinal{15, 0, "Pontos Cardeais N,S,L e O"};
-const Bar kEquator{4, 15, "Equador Celeste"};
-const Bar kMeridian{1, 15, "Meridiano Local"};
-const Bar kClose{5, 15, "Tecle C para recomecar"};
 const Bar kNote{1, 14, "Notar que as posicoes do Sol e da Lua mudam com relacao as estrelas"};
 
 // The frame delays on the virtual clock (the delay factor is 1): SkyRace at
@@ -74,13 +64,6 @@ std::pair<int, int> PointOn(int angle, Extended lat, Extended dec, Extended h, E
   int x = 0, y = 0;
   vt::DiurnalCirclePoint(319, 318, 250, angle, lat, dec, h, v, x, y);
   return {x, y};
-}
-
-Extended SunDeclination(int month, int day) {
-  Extended jd = 0, ra = 0, dec = 0;
-  vt::DateToJD(1995, month, day, jd);
-  vt::SunEquatorial(jd, ra, dec);
-  return dec;
 }
 
 int ArcEnd(Extended lat, Extended dec) {
@@ -160,7 +143,7 @@ const std::string kRaceMotion = "Movimentos diarios aparente do Sol, da Lua e de
 TEST(SkyRaceForm, ShowsItsDefaultsAndTheStarsHelp) {
   const RunResult run = RunForm("SkyRace", "?x");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto forms = FormScreens(run);
+  const auto forms = FormShots(run);
   ASSERT_EQ(forms.size(), 2u);
   const TextShot& f = *forms[0];
   EXPECT_EQ(RowText(f, 1), std::string(8, ' ') + "   MOVIMENTOS DIARIOS APARENTES DO SOL, DA LUA E DAS ESTRELAS");
@@ -173,7 +156,7 @@ TEST(SkyRaceForm, ShowsItsDefaultsAndTheStarsHelp) {
   EXPECT_EQ(RowText(f, 19), kFlagE + "Sim");
   EXPECT_EQ(RowText(f, 20), "");
   EXPECT_EQ(RowText(f, 21), kPrompt);
-  const TextShot* help = LastScreenWith(run, "[C]ontinuar =");
+  const TextShot* help = LastTextWith(run, "[C]ontinuar =");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(RowText(*help, 6), "As estrelas de declinacao -80,-45,-20,0,20,45,80 aparecem,");
   EXPECT_EQ(RowText(*help, 8), "");
@@ -185,7 +168,7 @@ TEST(SkyRaceForm, ShowsItsDefaultsAndTheStarsHelp) {
 TEST(SkyRaceForm, HasNoNoonStopAndANorthernLatitudeTurnsTheView) {
   // P (the noon stop) and A are not this form's keys: they only redraw it.
   const RunResult run = RunForm("SkyRace", "PAL45{Enter}");
-  const auto forms = FormScreens(run);
+  const auto forms = FormShots(run);
   ASSERT_EQ(forms.size(), 4u);
   EXPECT_EQ(RowText(*forms[2], 14), kFlagU + "Sim");
   EXPECT_EQ(RowText(*forms[3], 11), kOpt + "Deslocamento [H]orizontal  Esq.:-  Dir.:+   =  -5º");
@@ -201,7 +184,7 @@ TEST(SkyRaceScene, CaptionsInOrderAndTheNoteBarPaintedOut) {
   const GraphShot* end = ShotAtCaption(run, kClose.text);
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(ReadBar(*end, 440), (Bar{0, -1, ""}));
-  EXPECT_GE(FormScreens(run).size(), 2u);
+  EXPECT_GE(FormShots(run).size(), 2u);
 }
 
 TEST(SkyRaceScene, NoteBarComesAtTheStartOfFrame363) {
@@ -267,7 +250,7 @@ const std::string kSetMotion = "Movimento noturno aparente de diversas estrelas"
 TEST(StarSetForm, ShowsItsFieldsAndTakesOnlyOneFourOrEightStars) {
   const RunResult run = RunForm("StarSet", "N4{Enter}N5{Enter}N0{Enter}N1{Enter}D-30.5{Enter}");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto forms = FormScreens(run);
+  const auto forms = FormShots(run);
   ASSERT_EQ(forms.size(), 6u);
   EXPECT_EQ(RowText(*forms[0], 1), std::string(18, ' ') + "   MOVIMENTOS NOTURNOS APARENTES DAS ESTRELAS");
   EXPECT_EQ(RowText(*forms[0], 6), kDecl + "-25.0  (Circunferencia branca)");
@@ -353,7 +336,7 @@ const std::string kCircMotion = "Movimento aparente de diversas estrelas";
 TEST(CircStarForm, TheLatitudeSetsTheViewAndTheSignOfTheChosenStar) {
   const RunResult run = RunForm("CircStar", "L40{Enter}D-30{Enter}L0{Enter}CRR{Enter}1{Enter}?x");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto forms = FormScreens(run);
+  const auto forms = FormShots(run);
   ASSERT_EQ(forms.size(), 6u);
   const TextShot& f = *forms[0];
   EXPECT_EQ(RowText(f, 1), std::string(18, ' ') + "MOVIMENTO DIARIO APARENTE DE ESTRELAS PROXIMAS DO POLO");
@@ -372,7 +355,7 @@ TEST(CircStarForm, TheLatitudeSetsTheViewAndTheSignOfTheChosenStar) {
   // A northern city keeps the sign as it was.
   EXPECT_EQ(RowText(*forms[4], 4), "[L]atitude do Local =   2.8");
   EXPECT_EQ(RowText(*forms[4], 6), kDecl + "-30.0  (Circulo branco)");
-  const TextShot* help = LastScreenWith(run, "[C]ontinuar =");
+  const TextShot* help = LastTextWith(run, "[C]ontinuar =");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(RowText(*help, 7), "          circulo de cor BRANCA.");
   EXPECT_EQ(RowText(*help, 9), "Estrela acima  do horizonte (visivel)   = bola colorida");

@@ -1,7 +1,5 @@
 #include "support.h"
 
-#include <gtest/gtest.h>
-
 #include "vt/calendarmath.h"
 #include "vt/graph.h"
 #include "vt/screen.h"
@@ -11,26 +9,7 @@
 namespace spheretest {
 
 std::vector<const TextShot*> FormShots(const RunResult& run) {
-  std::vector<const TextShot*> shots;
-  for (const auto& shot : run.shots) {
-    if (shot.graphics) continue;
-    // The form waits for its key at the end of the prompt row, wherever the
-    // form's length puts that row.
-    const int row = shot.text.cursorRow;
-    if (row >= 1 && row <= 25 && shot.text.Row(row).rfind("[ ]Modificar", 0) == 0) shots.push_back(&shot.text);
-  }
-  return shots;
-}
-
-void ExpectRows(const TextShot& shot, const std::vector<RowCase>& rows) {
-  for (const RowCase& r : rows) {
-    SCOPED_TRACE("row " + std::to_string(r.row));
-    EXPECT_EQ(RowText(shot, r.row), r.text);
-    if (!r.text.empty()) {
-      EXPECT_EQ(shot.Bg(1, r.row), r.back);
-      EXPECT_EQ(shot.Fg(1, r.row), r.fore);
-    }
-  }
+  return TextShotsWithCursorRowStarting(run, "[ ]Modificar");
 }
 
 RunResult RunForm(const std::string& program, const std::string& keys, const std::string& clock) {
@@ -69,12 +48,14 @@ std::pair<int, int> CirclePoint(int r, int t, vt::Extended lat, vt::Extended dec
   return p.empty() ? std::pair{-1, -1} : *p.begin();
 }
 
-vt::Extended SunDeclination(int month, int day) {
+vt::Extended SunDeclination(vt::Extended year, int month, int day) {
   vt::Extended jd = 0, ra = 0, dec = 0;
-  vt::DateToJD(1995, month, day, jd);
+  vt::DateToJD(year, month, day, jd);
   vt::SunEquatorial(jd, ra, dec);
   return dec;
 }
+
+vt::Extended SunDeclination(int month, int day) { return SunDeclination(1995, month, day); }
 
 double ShareOf(const GraphShot& shot, const Pixels& pixels, int color) {
   int n = 0;

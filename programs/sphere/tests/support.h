@@ -1,31 +1,20 @@
-// Helpers of the sphere programs' tests: running a program's form headless and
-// finding its form screens.
+// What the sphere programs' tests share beside the test kit: the captions of
+// the sphere scenes, running a program's form and scene headless, finding its
+// form screens, and the pixels of the sphere view's daily circles.
 #pragma once
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "vt/testfixtures.h"
 #include "vt/testkit.h"
 #include "vt/testscreens.h"
 #include "vt/types.h"
 
 namespace spheretest {
 
-using vt::testkit::Bar;
-using vt::testkit::Captions;
-using vt::testkit::CountDelays;
-using vt::testkit::CountIn;
-using vt::testkit::Delays;
-using vt::testkit::GraphShot;
-using vt::testkit::Near;
-using vt::testkit::ReadBar;
-using vt::testkit::RowText;
-using vt::testkit::RunOptions;
-using vt::testkit::RunResult;
-using vt::testkit::ShotAtCaption;
-using vt::testkit::SmallCityFile;
-using vt::testkit::TextShot;
+using namespace vt::testkit;
 
 // The captions most sphere scenes show.
 inline const Bar kStart{3, 15, "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar"};
@@ -46,19 +35,9 @@ inline const Bar kVerticalPlane{6, 15, "Plano Vertical que passa pelo Extra-terr
 inline const Bar kClose{5, 15, "Tecle C para recomecar"};
 
 // The text screens of a run at which a sky-motion form waits for its key
-// (the cursor on the key prompt's row), in order.
+// (the cursor on the key prompt's row, the form's last), in order; forms of
+// any length.
 std::vector<const TextShot*> FormShots(const RunResult& run);
-
-// One row of a text screen as expected: its text (trailing blanks dropped)
-// and, for a row with text, the colours of its first cell (the background as
-// shown, 0..7).
-struct RowCase {
-  int row;
-  std::string text;
-  int back;
-  int fore;
-};
-void ExpectRows(const TextShot& shot, const std::vector<RowCase>& rows);
 
 // Runs a program with the title key, then keys, then "/" and the farewell
 // key. clock is the virtual clock's start.
@@ -79,7 +58,8 @@ Pixels DiurnalPixels(int r, int start, int end, vt::Extended lat, vt::Extended d
 // The one pixel of a daily circle at angle t; (-1, -1) when it is off the screen.
 std::pair<int, int> CirclePoint(int r, int t, vt::Extended lat, vt::Extended dec, vt::Extended h = 10,
                                 vt::Extended v = 20, int cx = 319, int cy = 318);
-// The Sun's declination at 0h of a day of 1995.
+// The Sun's declination at 0h of a day (of 1995 when no year is given).
+vt::Extended SunDeclination(vt::Extended year, int month, int day);
 vt::Extended SunDeclination(int month, int day);
 // The share of the pixels that have colour color on a screen.
 double ShareOf(const GraphShot& shot, const Pixels& pixels, int color);

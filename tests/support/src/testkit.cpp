@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #ifndef VT_BIN_DIR
@@ -27,13 +29,6 @@ extern char** environ;
 namespace vt::testkit {
 namespace fs = std::filesystem;
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The start of each UTF-8 character of a row.
 std::vector<std::size_t> CharStarts(const std::string& s) {
@@ -77,6 +72,64 @@ constexpr std::uint32_t kStandard[16] = {
 };
 
 }  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const auto b = text.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+std::string TrimTrailingBlanks(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+std::vector<std::string> EntryNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+ScratchDir::ScratchDir(const std::string& tag) {
+  std::random_device rd;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path p = fs::temp_directory_path() / ("vt-" + tag + "-" + std::to_string(getpid()) + "-" +
+                                                    std::to_string(rd() % 1000000));
+    if (fs::create_directory(p)) {
+      path_ = p;
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a scratch directory");
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+std::string ScratchDir::Read(const std::string& name) const { return ReadWholeFile(path_ / name); }
+
+std::vector<std::string> ScratchDir::Lines(const std::string& name) const { return SplitLines(Read(name)); }
+
+std::string Repeat(const std::string& keys, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += keys;
+  return s;
+}
 
 std::string TextShot::Row(int row) const {
   if (row < 1 || row > static_cast<int>(rows.size())) return {};
@@ -147,7 +200,7 @@ bool ReadTextShot(const std::string& path, TextShot& out) {
 }
 
 bool ReadGraphShot(const std::string& path, GraphShot& out) {
-  const std::string data = ReadAll(path);
+  const std::string data = ReadWholeFile(path);
   const auto* p = reinterpret_cast<const unsigned char*>(data.data());
   static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (data.size() < 8 || std::memcmp(p, kSig, 8) != 0) return false;
@@ -332,12 +385,11 @@ RunResult Run(const std::string& program, const RunOptions& options) {
   else if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   else if (WIFSIGNALED(status)) result.exitCode = 128 + WTERMSIG(status);
 
-  result.out = ReadAll(outFile);
-  result.err = ReadAll(errFile);
+  result.out = ReadWholeFile(outFile);
+  result.err = ReadWholeFile(errFile);
   if (timedOut) result.err += "testkit: timed out\n";
 
-  std::istringstream lines(ReadAll(trace));
-  for (std::string line; std::getline(lines, line);) result.trace.push_back(line);
+  result.trace = SplitLines(ReadWholeFile(trace));
 
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(snaps, ec)) files.push_back(e.path());

@@ -1,6 +1,7 @@
 #include "vt/testscreens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -57,12 +58,6 @@ std::uint64_t CellMask(const GraphShot& shot, int x, int y, int c) {
   return mask;
 }
 
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // The default-font characters of `cells` cells from (x, y) on a background
 // of colour back; only the pixels from xMin to xMax count. fore takes the
 // colour of the first glyph pixel when it is still -1. An empty cell is a
@@ -97,13 +92,13 @@ Bar ReadBar(const GraphShot& shot, int y) {
   Bar bar;
   bar.back = shot.At(3, y);
   // The bar's ends (x 0..1 and 638..639) are not part of its text.
-  bar.text = Trim(ReadCells(shot, 0, y + 4, 80, bar.back, 2, 637, bar.fore));
+  bar.text = TrimBlanks(ReadCells(shot, 0, y + 4, 80, bar.back, 2, 637, bar.fore));
   return bar;
 }
 
 std::string ReadText(const GraphShot& shot, int x, int y, int cells, int back) {
   int fore = -1;
-  return Trim(ReadCells(shot, x, y, cells, back, 0, 639, fore));
+  return TrimBlanks(ReadCells(shot, x, y, cells, back, 0, 639, fore));
 }
 
 std::string ReadInkText(const GraphShot& shot, int x, int y, int length, int ink) {
@@ -122,6 +117,28 @@ std::vector<Bar> Captions(const RunResult& run, int y) {
   return bars;
 }
 
+std::vector<Bar> SceneCaptions(const RunResult& run, int y) {
+  std::vector<Bar> bars;
+  for (const Bar& bar : Captions(run, y))
+    if (bar.text.find_first_not_of("~ ") != std::string::npos) bars.push_back(bar);
+  return bars;
+}
+
+std::string AsReadText(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if ((c & 0xC0) != 0x80) {  // the first byte of a sequence
+      out += '~';
+    }
+  }
+  return out;
+}
+
+Bar Caption(int back, int fore, const std::string& utf8) { return Bar{back, fore, AsReadText(utf8)}; }
+
 const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, int n, int y) {
   for (const auto& shot : run.shots) {
     if (shot.graphics && ReadBar(shot.graph, y).text == text && --n == 0) return &shot.graph;
@@ -131,7 +148,7 @@ const GraphShot* ShotAtCaption(const RunResult& run, const std::string& text, in
 
 
 std::string ReadTextAt(const GraphShot& shot, int x, int y, int cells, int c) {
-  return Trim(ReadInkText(shot, x, y, cells, c));
+  return TrimBlanks(ReadInkText(shot, x, y, cells, c));
 }
 
 std::string ReadCenteredText(const GraphShot& shot, int x, int y, int c) {
@@ -154,6 +171,78 @@ std::vector<const GraphShot*> GraphShots(const RunResult& run) {
   for (const auto& shot : run.shots)
     if (shot.graphics) shots.push_back(&shot.graph);
   return shots;
+}
+
+std::vector<const GraphShot*> SnapShots(const RunResult& run) {
+  // A key wait's shot is followed in the trace by the key it read.
+  std::map<std::string, bool> atWait;
+  std::string last;
+  for (const std::string& line : run.trace) {
+    if (line.rfind("snap ", 0) == 0) {
+      last = line.substr(5, line.find('.') - 5);
+      atWait[last] = false;
+    } else if (line.rfind("key ", 0) == 0 && !last.empty()) {
+      atWait[last] = true;
+      last.clear();
+    } else if (line.rfind("delay ", 0) == 0) {
+      last.clear();
+    }
+  }
+  std::vector<const GraphShot*> out;
+  for (const Shot& shot : run.shots)
+    if (shot.graphics && !atWait[shot.name]) out.push_back(&shot.graph);
+  return out;
+}
+
+std::vector<const TextShot*> TextShots(const RunResult& run) {
+  std::vector<const TextShot*> shots;
+  for (const auto& shot : run.shots)
+    if (!shot.graphics) shots.push_back(&shot.text);
+  return shots;
+}
+
+std::vector<const TextShot*> TextShotsWithRow(const RunResult& run, int row, const std::string& text) {
+  std::vector<const TextShot*> shots;
+  for (const auto& shot : run.shots)
+    if (!shot.graphics && RowText(shot.text, row) == text) shots.push_back(&shot.text);
+  return shots;
+}
+
+std::vector<const TextShot*> TextShotsWithRowStarting(const RunResult& run, const std::string& prefix, int firstRow,
+                                                      int lastRow) {
+  std::vector<const TextShot*> shots;
+  for (const auto& shot : run.shots) {
+    if (shot.graphics) continue;
+    for (int row = firstRow; row <= lastRow; ++row) {
+      if (shot.text.Row(row).rfind(prefix, 0) == 0) {
+        shots.push_back(&shot.text);
+        break;
+      }
+    }
+  }
+  return shots;
+}
+
+std::vector<const TextShot*> TextShotsWithCursorRowStarting(const RunResult& run, const std::string& prefix) {
+  std::vector<const TextShot*> shots;
+  for (const auto& shot : run.shots) {
+    if (shot.graphics) continue;
+    const int row = shot.text.cursorRow;
+    if (row >= 1 && row <= 25 && shot.text.Row(row).rfind(prefix, 0) == 0) shots.push_back(&shot.text);
+  }
+  return shots;
+}
+
+const TextShot* TextWithRow(const RunResult& run, const std::string& prefix) {
+  const auto shots = TextShotsWithRowStarting(run, prefix);
+  return shots.empty() ? nullptr : shots.front();
+}
+
+const TextShot* LastTextWith(const RunResult& run, const std::string& text) {
+  const TextShot* found = nullptr;
+  for (const auto& shot : run.shots)
+    if (!shot.graphics && shot.text.Contains(text)) found = &shot.text;
+  return found;
 }
 
 bool EnteredGraphics(const RunResult& run) {
@@ -183,10 +272,72 @@ int CountDelays(const RunResult& run, unsigned ms) {
   return static_cast<int>(std::count(d.begin(), d.end(), ms));
 }
 
-std::string RowText(const TextShot& shot, int row) {
-  std::string s = shot.Row(row);
-  return s.substr(0, s.find_last_not_of(' ') + 1);
+std::vector<std::vector<unsigned>> DelaysAfterKeys(const RunResult& run) {
+  std::vector<std::vector<unsigned>> out(1);
+  for (const std::string& line : run.trace) {
+    if (line.rfind("key ", 0) == 0) {
+      out.emplace_back();
+    } else if (line.rfind("delay ", 0) == 0) {
+      out.back().push_back(static_cast<unsigned>(std::stoul(line.substr(6))));
+    }
+  }
+  return out;
 }
+
+int CountAfterKey(const RunResult& run, std::size_t keyIndex, unsigned ms) {
+  const auto all = DelaysAfterKeys(run);
+  if (keyIndex >= all.size()) return 0;
+  int n = 0;
+  for (unsigned d : all[keyIndex]) n += d == ms;
+  return n;
+}
+
+std::vector<int> KeysRead(const RunResult& run) {
+  std::vector<int> keys;
+  for (const std::string& line : run.trace)
+    if (line.rfind("key ", 0) == 0) keys.push_back(std::stoi(line.substr(4)));
+  return keys;
+}
+
+namespace {
+
+// For each snapshot file named in the trace: the frame delays before it.
+std::map<std::string, int> FramesBeforeSnaps(const RunResult& run, unsigned frameMs) {
+  std::map<std::string, int> frames;
+  int count = 0;
+  for (const std::string& line : run.trace) {
+    std::istringstream in(line);
+    std::string word, arg;
+    in >> word >> arg;
+    if (word == "delay" && arg == std::to_string(frameMs)) ++count;
+    if (word == "snap") frames[arg.substr(0, arg.find('.'))] = count;
+  }
+  return frames;
+}
+
+}  // namespace
+
+std::vector<CaptionAt> CaptionFrames(const RunResult& run, unsigned frameMs) {
+  const std::map<std::string, int> frames = FramesBeforeSnaps(run, frameMs);
+  std::vector<CaptionAt> out;
+  for (const Shot& shot : run.shots) {
+    if (!shot.graphics) continue;
+    Bar bar = ReadBar(shot.graph);
+    if (bar.text.empty()) continue;
+    const auto it = frames.find(shot.name);
+    out.push_back({bar, it == frames.end() ? -1 : it->second, &shot.graph});
+  }
+  return out;
+}
+
+std::vector<int> FramesOf(const std::vector<CaptionAt>& captions, const std::string& text) {
+  std::vector<int> frames;
+  for (const CaptionAt& c : captions)
+    if (c.bar.text == text) frames.push_back(c.frame);
+  return frames;
+}
+
+std::string RowText(const TextShot& shot, int row) { return TrimTrailingBlanks(shot.Row(row)); }
 
 std::string SmallCityFile() {
   return "Cidade                 UF  Latitude (g m s)  Longitude W (g m s)  Res  Fuso\n"
@@ -208,6 +359,18 @@ int CountIn(const GraphShot& shot, int c, int x1, int y1, int x2, int y2) {
     for (int x = x1; x <= x2; ++x)
       if (shot.At(x, y) == c) ++n;
   return n;
+}
+
+Xy PointOnCircle(long double cx, long double cy, long double r, long double degrees, Rounding rounding) {
+  if (rounding == Rounding::OffsetsHalfEven) {
+    const long double a = degrees * 0.017453292519943295L;
+    return {static_cast<int>(cx) + static_cast<int>(std::nearbyint(r * std::cos(a))),
+            static_cast<int>(cy) - static_cast<int>(std::nearbyint(r * std::sin(a)))};
+  }
+  const double x = static_cast<double>(cx), y = static_cast<double>(cy), radius = static_cast<double>(r);
+  const double a = static_cast<double>(degrees) * M_PI / 180;
+  return {static_cast<int>(std::lround(x + radius * std::cos(a))),
+          static_cast<int>(std::lround(y - radius * std::sin(a)))};
 }
 
 }  // namespace vt::testkit

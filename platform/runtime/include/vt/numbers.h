@@ -17,7 +17,7 @@ long Trunc(Extended x);
 Extended Int(Extended x);
 Extended Frac(Extended x);
 
-// 16-bit arithmetic that wraps as the original integers did.
+// 16-bit arithmetic that wraps as the PC's 16-bit integers do.
 inline std::int16_t Wrap16(long v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned long>(v) & 0xFFFFu)); }
 inline std::uint16_t WrapU16(long v) { return static_cast<std::uint16_t>(static_cast<unsigned long>(v) & 0xFFFFu); }
 

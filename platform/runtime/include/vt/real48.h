@@ -1,7 +1,7 @@
 // The 6-byte real: 8-bit biased exponent, sign, 39-bit mantissa with a hidden
 // leading 1. Every arithmetic result is rounded to this format (to nearest,
-// ties to even), so sums and products behave as they did on the original
-// platform; conversions to and from Extended are exact where the format allows.
+// ties to even), so sums and products behave as they do on the PC;
+// conversions to and from Extended are exact where the format allows.
 // A result above the largest value (about 1.7e38) is run-time error 205, one
 // below the smallest (about 2.9e-39) becomes 0, and division by zero is
 // run-time error 200. The value 1.0 is stored as exponent byte 129 and a zero

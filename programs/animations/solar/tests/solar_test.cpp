@@ -9,6 +9,7 @@
 
 #include "vt/numbers.h"
 #include "vt/solar.h"
+#include "vt/testkit.h"
 
 namespace {
 
@@ -63,13 +64,6 @@ TEST(PlanetLine, IncompleteLinesAreRefused) {
 
 class PlanetFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vt-planets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Write(const std::string& content) {
     const fs::path p = dir_ / "Planetas.dad";
     std::ofstream(p, std::ios::binary) << content;
@@ -80,7 +74,7 @@ class PlanetFile : public ::testing::Test {
     for (int i = 0; i < n; ++i) s += "P" + std::to_string(10 + i) + " " + std::to_string(i) + " 2 3 " + std::to_string(i + 1) + " 5" + lineEnd;
     return s;
   }
-  fs::path dir_;
+  vt::testkit::ScratchDir dir_{"planets"};
 };
 
 TEST_F(PlanetFile, TwelveRecordsAfterTheHeader) {
@@ -111,7 +105,7 @@ TEST_F(PlanetFile, ShortOrShiftedFilesAreRefused) {
     EXPECT_FALSE(ReadPlanetFile(Write(content)));
   }
   EXPECT_FALSE(ReadPlanetFile((dir_ / "missing.dad").string()));
-  EXPECT_FALSE(ReadPlanetFile(dir_.string()));  // a folder is no table
+  EXPECT_FALSE(ReadPlanetFile(dir_.path().string()));  // a folder is no table
 }
 
 TEST(ShippedPlanetFile, RecordsInTheOrderOfTheScales) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "reference/twilight_reference.h"
@@ -15,12 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using vt::testkit::CountIn;
-using vt::testkit::GraphShot;
-using vt::testkit::RowText;
-using vt::testkit::RunOptions;
-using vt::testkit::RunResult;
-using vt::testkit::TextShot;
+using namespace vt::testkit;
 
 constexpr char kFormPrompt[] = "[ ]Mudar  [=]Processar  [A]rquivar  [/]Fim =";
 constexpr char kEndPrompt[] = "[G]rade  [R]ecomecar  [T]erminar :";
@@ -33,30 +27,11 @@ RunResult RunDusk(const std::string& keys, RunOptions options = {}) {
 }
 
 // The form screens of a run (saved at the form's key wait), in order.
-std::vector<const TextShot*> FormShots(const RunResult& run) {
-  std::vector<const TextShot*> out;
-  for (const auto& s : run.shots)
-    if (!s.graphics && RowText(s.text, 17) == kFormPrompt) out.push_back(&s.text);
-  return out;
-}
-
-std::vector<const GraphShot*> ChartShots(const RunResult& run) {
-  std::vector<const GraphShot*> out;
-  for (const auto& s : run.shots)
-    if (s.graphics) out.push_back(&s.graph);
-  return out;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::vector<const TextShot*> FormShots(const RunResult& run) { return TextShotsWithRow(run, 17, kFormPrompt); }
 
 // The table file's lines; every line must end with CR LF.
 std::vector<std::string> TableLines(const RunResult& run, const std::string& name = "Crepuscu.sol") {
-  const std::string text = ReadFile(fs::path(run.workDir) / name);
+  const std::string text = ReadWholeFile(fs::path(run.workDir) / name);
   std::vector<std::string> lines;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -217,7 +192,7 @@ TEST(DuskPlotRun, WorkedExampleTableAndChart) {
   EXPECT_EQ(lines[28], "                 h  m   h  m   h  m   h  m    h  m    h  m   h  m   h  m   h  m");
   EXPECT_EQ(lines[31], "1997  8 21 Qui   5 12   5 38   6  4   6 27   12 10   17 52  18 15  18 42  19  8");
 
-  const auto charts = ChartShots(run);
+  const auto charts = GraphShots(run);
   ASSERT_EQ(charts.size(), 2u);  // at the end prompt, and again after the grid
   const GraphShot& c = *charts[0];
   // Legend samples, place and hour scale.
@@ -286,7 +261,7 @@ TEST(DuskPlotRun, TimesAgreeWithTheAlmanacThroughTheForm) {
 void ExpectRow(const std::string& placeKeys, const std::vector<std::pair<int, int>>& pixels) {
   const RunResult run = RunDusk(placeKeys + "=T");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto charts = ChartShots(run);
+  const auto charts = GraphShots(run);
   ASSERT_EQ(charts.size(), 1u);
   for (const auto& [x, color] : pixels) EXPECT_EQ(charts[0]->At(x, 101), color) << "x " << x;
 }
@@ -377,7 +352,7 @@ TEST(DuskPlotRun, DefaultRangeIsAYearAndADay) {
 
 TEST(DuskPlotChart, MonthLinesAndTheTenthAndTwentieth) {
   const RunResult run = RunDusk("X1997 8 21{Enter}Y1997 10 31{Enter}=T");
-  const auto charts = ChartShots(run);
+  const auto charts = GraphShots(run);
   ASSERT_EQ(charts.size(), 1u);
   const GraphShot& c = *charts[0];
   // 1 September is day 12 (row 112): a dotted white line over the bands and
@@ -419,8 +394,8 @@ TEST(DuskPlotChecks, ARefusedRunTellsWhyAndWritesNothing) {
     for (const auto& s : run.shots)
       if (!s.graphics && RowText(s.text, 18) == c.message + "!!!!!!  [enter]Continuar") message = &s.text;
     EXPECT_NE(message, nullptr);
-    EXPECT_TRUE(ChartShots(run).empty());
-    EXPECT_EQ(ReadFile(fs::path(run.workDir) / "Crepuscu.sol"), "old table\r\n");
+    EXPECT_TRUE(GraphShots(run).empty());
+    EXPECT_EQ(ReadWholeFile(fs::path(run.workDir) / "Crepuscu.sol"), "old table\r\n");
     EXPECT_EQ(FormShots(run).size(), 3u);
   }
 }
@@ -465,7 +440,7 @@ TEST(DuskPlotChecks, AFailedCreateKeepsTheFormsValues) {
   for (const auto& s : run.shots)
     if (!s.graphics && RowText(s.text, 18) == "Arquivo nao pode ser criado!!!!!!  [enter]Continuar") told = true;
   EXPECT_TRUE(told);
-  EXPECT_TRUE(ChartShots(run).empty());
+  EXPECT_TRUE(GraphShots(run).empty());
   const auto forms = FormShots(run);
   ASSERT_FALSE(forms.empty());
   const TextShot& f = *forms.back();

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "duskparts.h"
 #include "vt/backend.h"
-#include "vt/duskplot.h"
 #include "vt/headless.h"
 #include "vt/runtime.h"
+#include "vt/testkit.h"
 
 namespace vt::duskplot {
 namespace {
@@ -25,29 +25,14 @@ class DuskRun : public ::testing::Test {
   void SetUp() override {
     setenv("VT_BACKEND", "headless", 1);
     fs::current_path(VT_BIN_DIR);  // the graphics' font files
-    dir_ = fs::temp_directory_path() /
-           ("vt-duskrun-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     std::ofstream(dir_ / "Crepuscu.sol", std::ios::binary) << "old table\r\n";
     values_.TableStartDate = {1997, 1, 1};
     values_.TableEndDate = {1999, 12, 31};  // 1095 days
     values_.TableFileName = (dir_ / "Crepuscu.sol").string();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  std::string Table() const {
-    std::ifstream in(dir_ / "Crepuscu.sol", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-    return out;
-  }
+  std::string Table() const { return dir_.Read("Crepuscu.sol"); }
+  std::vector<std::string> Entries() const { return vt::testkit::EntryNames(dir_.path()); }
   // Presses keys after the given day.
   DayHook PressAfter(std::int32_t day, std::string keys) {
     return [day, keys](std::int32_t d) {
@@ -80,7 +65,7 @@ class DuskRun : public ::testing::Test {
     return days;
   }
 
-  fs::path dir_;
+  vt::testkit::ScratchDir dir_{"duskrun"};
   TwilightFormValues values_;
 };
 

@@ -7,44 +7,25 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "vt/duskplot.h"
+#include "duskparts.h"
+#include "vt/testkit.h"
 
 namespace vt::duskplot {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vt::testkit::ReadWholeFile;
 
 // A fresh folder for one test, removed after it.
 class TableFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vt-duskplot-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string At(const std::string& name) const { return (dir_ / name).string(); }
   void Put(const std::string& name, const std::string& content) const {
     std::ofstream(dir_ / name, std::ios::binary) << content;
   }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  fs::path dir_;
+  std::vector<std::string> Entries() const { return vt::testkit::EntryNames(dir_.path()); }
+  vt::testkit::ScratchDir dir_{"duskplot"};
 };
 
 TEST(TableLines, HeaderHasItsThirtyOneLines) {
@@ -125,10 +106,10 @@ TEST_F(TableFolder, CommitReplacesTheTableWithAWholeOne) {
   EXPECT_TRUE(file.WriteLine("first"));
   EXPECT_TRUE(file.WriteLine(""));
   // Until the commit the name holds the earlier table; the lines wait beside it.
-  EXPECT_EQ(ReadAll(dir_ / "t.sol"), "old table\r\n");
+  EXPECT_EQ(ReadWholeFile(dir_ / "t.sol"), "old table\r\n");
   EXPECT_EQ(Entries().size(), 2u);
   ASSERT_TRUE(file.Commit());
-  EXPECT_EQ(ReadAll(dir_ / "t.sol"), "first\r\n\r\n");
+  EXPECT_EQ(ReadWholeFile(dir_ / "t.sol"), "first\r\n\r\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"t.sol"});
   struct stat st {};
   ASSERT_EQ(::stat(At("t.sol").c_str(), &st), 0);
@@ -142,7 +123,7 @@ TEST_F(TableFolder, DiscardKeepsTheEarlierTable) {
     ASSERT_TRUE(file.Create(At("t.sol")));
     EXPECT_TRUE(file.WriteLine("half"));
   }  // dropped without a commit
-  EXPECT_EQ(ReadAll(dir_ / "t.sol"), "old table\r\n");
+  EXPECT_EQ(ReadWholeFile(dir_ / "t.sol"), "old table\r\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"t.sol"});
 }
 
@@ -162,8 +143,8 @@ TEST_F(TableFolder, ALinkIsReplacedAndItsTargetLeftAlone) {
   EXPECT_TRUE(file.WriteLine("table"));
   ASSERT_TRUE(file.Commit());
   EXPECT_FALSE(fs::is_symlink(dir_ / "t.sol"));
-  EXPECT_EQ(ReadAll(dir_ / "t.sol"), "table\r\n");
-  EXPECT_EQ(ReadAll(dir_ / "elsewhere.txt"), "kept\n");
+  EXPECT_EQ(ReadWholeFile(dir_ / "t.sol"), "table\r\n");
+  EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere.txt"), "kept\n");
 }
 
 TEST(RunChecks, RefuseWhatCouldNotRun) {

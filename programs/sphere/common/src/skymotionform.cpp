@@ -439,7 +439,7 @@ Extended JulianDateAfter(Extended jd, Extended days) {
 
 unsigned StepDelayMs(Extended frameDelay) {
   const Extended ms = frameDelay * DelayFactor;
-  if (!(ms > 0)) return 0;  // also a factor that went wrong
+  if (!(ms > 0)) return 0;  // also a factor that is no number
   if (ms >= 65535) return 65535;
   return static_cast<unsigned>(Round(ms));
 }

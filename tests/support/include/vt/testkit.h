@@ -1,8 +1,11 @@
 // Running a whole program headless from a test, and reading what it showed.
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vt::testkit {
@@ -76,6 +79,49 @@ struct RunOptions {
 RunResult Run(const std::string& program, const RunOptions& options);
 // The same with the default options and this key script.
 RunResult RunKeys(const std::string& program, const std::string& keys);
+// A key script of n copies of keys.
+std::string Repeat(const std::string& keys, int n);
+
+// The whole content of a file, byte for byte; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+// The lines of a text without their line ends ("\n"); a last line without one
+// counts, and nothing follows the last line end.
+std::vector<std::string> SplitLines(const std::string& text);
+// A text with its blanks dropped at both ends; at its end only.
+std::string TrimBlanks(const std::string& text);
+std::string TrimTrailingBlanks(const std::string& text);
+// The names of a folder's entries, sorted; none when it cannot be read.
+std::vector<std::string> EntryNames(const std::filesystem::path& dir);
+
+// A fresh folder below the system's temporary folder, removed (with
+// everything in it) when the object goes.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& tag);
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // The whole text of a file in the folder ("" when it is not there), and its lines.
+  std::string Read(const std::string& name) const;
+  std::vector<std::string> Lines(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Polls until the condition holds (true) or the time is up (false).
+template <class F>
+bool WaitFor(F condition, std::chrono::milliseconds timeout,
+             std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(step);
+  }
+}
 
 // Reads one saved screen back (a .txt text screen or a .png graphics screen);
 // false when the file is not one.

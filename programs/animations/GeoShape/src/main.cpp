@@ -1,5 +1,0 @@
-// GeoShape: the geographic and the astronomical latitude of a place on a
-// strongly flattened Earth, from the equator to the pole.
-#include "vt/geoshape.h"
-
-int main() { vt::geoshape::RunGeoShape(); }

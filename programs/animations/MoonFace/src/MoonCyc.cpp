@@ -1,5 +1,0 @@
-// MoonCyc: the earlier build of MoonFace (own title row, prompts, title places
-// and driver directory).
-#include "vt/moonphases.h"
-
-int main() { vt::moonface::RunMoonPhases(vt::moonface::kMoonCyc); }

@@ -1,5 +1,0 @@
-// SpinOrb: the Earth turning and circling the Sun, the Moon circling the
-// Earth, and the Moon's phase by the day of its cycle.
-#include "vt/spinorb.h"
-
-int main() { vt::spinorb::RunSpinOrb(); }
