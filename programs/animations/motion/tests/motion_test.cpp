@@ -136,6 +136,8 @@ TEST(TurnAboveZero, EndsWhereStepsOfATurnEnd) {
     const Extended r = motion::TurnAboveZero(a);
     EXPECT_GT(r, 0);
     EXPECT_LE(r, 360);
-    if (std::fabs(a) < std::ldexp(1.0L, 66)) EXPECT_EQ(std::fmod(a - r, 360.0L), 0);
+    if (std::fabs(a) < std::ldexp(1.0L, 66)) {
+      EXPECT_EQ(std::fmod(a - r, 360.0L), 0);
+    }
   }
 }
