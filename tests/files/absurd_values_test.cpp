@@ -202,9 +202,7 @@ TEST_P(AbsurdRecords, AreHandledAsMalformed) {
     EXPECT_NE(r.err.find("Runtime error " + std::to_string(rec.exitCode)), std::string::npos) << r.err;
   }
   if (*rec.shows) {
-    bool seen = false;
-    for (const auto& shot : r.shots) seen = seen || (!shot.graphics && shot.text.Contains(rec.shows));
-    EXPECT_TRUE(seen) << "no text screen shows \"" << rec.shows << "\"";
+    EXPECT_NE(vt::testkit::LastTextWith(r, rec.shows), nullptr) << "no text screen shows \"" << rec.shows << "\"";
   }
 }
 

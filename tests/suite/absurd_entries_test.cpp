@@ -365,9 +365,7 @@ TEST_P(AbsurdEntries, EndAtTheFarewellBox) {
   EXPECT_EQ(r.err.find("Runtime error"), std::string::npos) << r.err;
   EXPECT_TRUE(vt::testkit::EndsWithFarewell(r));
   if (*e.shows) {
-    bool seen = false;
-    for (const auto& shot : r.shots) seen = seen || (!shot.graphics && shot.text.Contains(e.shows));
-    EXPECT_TRUE(seen) << "no text screen shows \"" << e.shows << "\"";
+    EXPECT_NE(vt::testkit::LastTextWith(r, e.shows), nullptr) << "no text screen shows \"" << e.shows << "\"";
   }
 }
 

@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,24 +111,12 @@ bool WaitReady(int fd, short events, WaitBudget& budget) {
 std::optional<int> EndCommand(Command& c, WaitBudget& budget) {
   if (c.fd >= 0) ::close(c.fd);
   c.fd = -1;
-  const std::int64_t deadline = NowMs() + budget.leftMs;
-  int status = 0;
-  for (;;) {
-    const pid_t r = ::waitpid(c.pid, &status, WNOHANG);
-    if (r == c.pid) {
-      budget.leftMs = std::max<std::int64_t>(0, deadline - NowMs());
-      return status;
-    }
-    if (r < 0 && errno != EINTR) return std::nullopt;
-    if (NowMs() >= deadline || PendingSignal() != 0) break;
-    const timespec pause{0, 5'000'000};
-    ::nanosleep(&pause, nullptr);
-  }
-  budget.leftMs = 0;
-  ::kill(-c.pid, SIGKILL);
-  while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return std::nullopt;
+  const std::int64_t start = NowMs();
+  bool killed = false;
+  const std::optional<int> status = WaitChildWithin(c.pid, budget.leftMs, true, true, &killed);
+  budget.leftMs = killed ? 0 : std::max<std::int64_t>(0, budget.leftMs - (NowMs() - start));
+  if (killed) return std::nullopt;
+  return status;
 }
 
 // The spooler did not answer in time: what the report says.

@@ -763,19 +763,9 @@ int Reap(int pid) { return WaitChild(pid, false).value_or(-1); }
   if (start.ownFd >= 0) ::close(start.ownFd);  // the child does not wait for this window
   start.ownFd = -1;
   ::kill(pid, SIGTERM);
-  const std::int64_t until = SteadyMs() + kHandBackWaitMs;
-  int status = 0;
-  pid_t r = 0;
-  while ((r = ::waitpid(pid, &status, WNOHANG)) == 0 && SteadyMs() < until) {
-    const timespec pause{0, 5'000'000};
-    ::nanosleep(&pause, nullptr);
+  if (const std::optional<int> status = WaitChildWithin(pid, kHandBackWaitMs, false, false)) {
+    Trace("ended " + name + " " + std::to_string(ExitCode(*status)));
   }
-  if (r == 0) {
-    ::kill(pid, SIGKILL);
-    while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-    }
-  }
-  if (r == pid) Trace("ended " + name + " " + std::to_string(ExitCode(status)));
   if (!start.handoffPath.empty()) ::unlink(start.handoffPath.c_str());
   start.handoffPath.clear();
   EndOnSignal();

@@ -236,7 +236,6 @@ bool Open() {
     return false;
   }
   w.displayFound = true;
-  const std::string title = backend::ProgramName();
   if (!TryTextFont8x16()) {
     ShowStartFailure(RunErrorText(kFileNotFound, TextFontProblem()));
     (void)TextFont8x16();  // ends the program with the run-time error
@@ -245,6 +244,7 @@ bool Open() {
   int scale = 1;
   SDL_Rect r;
   if (SDL_GetDisplayUsableBounds(0, &r) == 0) scale = std::max(1, std::min(r.w / kGraphWidth, (r.h - 40) / kGraphHeight));
+  const std::string title = backend::ProgramName();
   const int x = w.placed ? w.placeX : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = w.placed ? w.placeY : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   // Created hidden: the window is shown with its first frame, so it is never

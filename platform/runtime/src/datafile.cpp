@@ -111,12 +111,6 @@ OutputFileProblem CheckOutputFileName(const std::string& path) {
 }
 
 int OpenOutputFileForAppend(const std::string& path) {
-  switch (CheckOutputFileName(path)) {
-    case OutputFileProblem::None: break;
-    case OutputFileProblem::Empty: errno = ENOENT; return -1;
-    case OutputFileProblem::NotAFile: errno = EISDIR; return -1;
-    case OutputFileProblem::SuiteFile: errno = EPERM; return -1;
-  }
   // O_NONBLOCK keeps the open of a named pipe (put in the name's place since
   // the check) from waiting for a reader; the type is checked on what was
   // opened.

@@ -3,9 +3,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -123,5 +126,26 @@ void ReleaseTerminationSignals() {
 int PendingSignal() { return pendingSignal; }
 
 int SignalWakeFd() { return wakePipe[0]; }
+
+std::optional<int> WaitChildWithin(int pid, std::int64_t ms, bool wholeGroup, bool stopOnSignal, bool* killed) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+  if (killed != nullptr) *killed = false;
+  int status = 0;
+  for (;;) {
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) return status;
+    if (r < 0 && errno != EINTR) return std::nullopt;
+    if (Clock::now() >= until || (stopOnSignal && PendingSignal() != 0)) break;
+    const timespec pause{0, 5'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  ::kill(wholeGroup ? -pid : pid, SIGKILL);
+  if (killed != nullptr) *killed = true;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return std::nullopt;
+  }
+  return status;
+}
 
 }  // namespace vt

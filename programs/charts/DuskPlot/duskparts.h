@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vt/datafile.h"
 #include "vt/twilight.h"
 #include "vt/types.h"
 
@@ -62,13 +63,9 @@ std::vector<String> TableHeaderLines(const TwilightFormValues& values);
 // One day line of 79 characters.
 String DayLine(const std::array<Extended, 3>& date, const twilight::DayEventTimes& times);
 
-// Why a table file name is refused.
-enum class TableNameProblem {
-  None,
-  Empty,     // nothing but blanks
-  NotAFile,  // a folder, or something that is not a regular file (a device, a pipe)
-  SuiteFile, // one of the suite's own data, font or program files
-};
+// Why a table file name is refused: the rule of every file the suite writes
+// (vt/datafile.h); Empty is a name of nothing but blanks.
+using TableNameProblem = OutputFileProblem;
 // The typed name without blanks at either end.
 String TrimBlanks(std::string_view name);
 // The check of a (trimmed) table file name, following links: see README.md.

@@ -95,8 +95,7 @@ void AskFileName(TwilightFormValues& v) {
 }  // namespace
 
 bool TableDateInDomain(const std::vector<Extended>& v) {
-  return v.size() == 3 && v[0] >= kFirstTableYear && v[0] <= kLastTableYear && field::DayOrMonth(v[1]) &&
-         field::DayOrMonth(v[2]);
+  return field::DateWithin(v, kFirstTableYear, kLastTableYear);
 }
 
 void SetFormDefaults(TwilightFormValues& v) {

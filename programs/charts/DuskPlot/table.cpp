@@ -83,15 +83,7 @@ String TrimBlanks(std::string_view name) {
 }
 
 // The rule of every file the suite writes, on the name as it is on disk.
-TableNameProblem CheckTableFileName(const String& name) {
-  switch (CheckOutputFileName(FileNameOnDisk(name))) {
-    case OutputFileProblem::None: return TableNameProblem::None;
-    case OutputFileProblem::Empty: return TableNameProblem::Empty;
-    case OutputFileProblem::NotAFile: return TableNameProblem::NotAFile;
-    case OutputFileProblem::SuiteFile: return TableNameProblem::SuiteFile;
-  }
-  return TableNameProblem::None;
-}
+TableNameProblem CheckTableFileName(const String& name) { return CheckOutputFileName(FileNameOnDisk(name)); }
 
 TableFile::~TableFile() { Discard(); }
 

@@ -50,15 +50,6 @@ void AskTriple(const String& prompt, Triple& t, const std::function<bool(const s
   ReadNumbers({&t.a, &t.b, &t.c}, accept);
 }
 
-// An angle or a time of at most limit degrees or hours, whatever sign each
-// part carries.
-std::function<bool(const std::vector<Extended>&)> SexagesimalUpTo(Extended limit) {
-  return [limit](const std::vector<Extended>& v) { return field::SexagesimalWithin(v, limit); };
-}
-
-bool DateInDomain(const std::vector<Extended>& v) {
-  return v.size() == 3 && field::Year(v[0]) && field::DayOrMonth(v[1]) && field::DayOrMonth(v[2]);
-}
 
 // "=": the latitude and the local sidereal time of the form's place, date and time.
 void ComputeSiderealTime() {
@@ -96,10 +87,12 @@ ChartFormConfig Form() {
         PlaceName = ReadLn(255);
         return true;
       case 'O':
-        AskTriple("Entrar com a Longitude do Local g m s = ", PlaceLongitude, SexagesimalUpTo(field::kLongitudeLimit));
+        AskTriple("Entrar com a Longitude do Local g m s = ", PlaceLongitude,
+                  field::SexagesimalUpTo(field::kLongitudeLimit));
         return true;
       case 'A':
-        AskTriple("Entrar com a Latitude do Local g m s = ", PlaceLatitude, SexagesimalUpTo(field::kLatitudeLimit));
+        AskTriple("Entrar com a Latitude do Local g m s = ", PlaceLatitude,
+                  field::SexagesimalUpTo(field::kLatitudeLimit));
         return true;
       case 'F':
         WriteLn();
@@ -107,10 +100,11 @@ ChartFormConfig Form() {
         ReadNumbers({&ChartTimeZone}, field::TimeZone);
         return true;
       case 'D':
-        AskTriple("Entrar com Data desejada : aaaa mm dd = ", ChartDate, DateInDomain);
+        AskTriple("Entrar com Data desejada : aaaa mm dd = ", ChartDate, field::Date);
         return true;
       case 'H':
-        AskTriple("Entrar com a Hora Local desejada h m s = ", ChartTime, SexagesimalUpTo(field::kTimeOfDayLimit));
+        AskTriple("Entrar com a Hora Local desejada h m s = ", ChartTime,
+                  field::SexagesimalUpTo(field::kTimeOfDayLimit));
         return true;
       case 'J':
         DateAndTimeFromClock();

@@ -90,13 +90,36 @@ void DMSToRad(Extended d, Extended m, Extended s, Extended& x) {
   x = x * kPi / 180;
 }
 
-Extended ReducePeriod(Extended x, Extended period) {
-  if (x == 0) return x;
-  Extended r = std::fmod(x, period);  // exact: x's remainder, with x's sign, |r| < period
-  if (r < 0) r = r + period;
-  if (r >= period) r = r - period;
-  if (r == 0) r = 0;  // fmod's -0 of a negative multiple
-  return r;
+Extended ReducePeriod(Extended x, Extended period, PeriodSteps steps) {
+  // fmod is exact: x's remainder, with x's sign, |r| < period.
+  switch (steps) {
+    case PeriodSteps::AddThenSubtract: {
+      if (x == 0) return x;  // -0 too: no step is taken
+      Extended r = std::fmod(x, period);
+      if (r < 0) r = r + period;
+      if (r >= period) r = r - period;
+      if (r == 0) r = 0;  // fmod's -0 of a negative multiple; the loops' last addition gives +0
+      return r;
+    }
+    case PeriodSteps::SubtractThenAdd: {
+      if (x >= period) return std::fmod(x, period);
+      if (x < 0) {
+        const Extended r = std::fmod(x, period);  // in (-period, 0]
+        // A whole number of periods below zero ends on -period + period, +0.
+        return r == 0 ? 0 : r + period;
+      }
+      return x;
+    }
+    case PeriodSteps::AboveZero: {
+      if (x > period) {
+        const Extended r = std::fmod(x, period);
+        return r == 0 ? period : r;  // the steps stop at the period itself
+      }
+      if (x <= 0) return std::fmod(x, period) + period;
+      return x;
+    }
+  }
+  return x;
 }
 
 }  // namespace vt

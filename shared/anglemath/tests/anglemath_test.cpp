@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -170,6 +171,39 @@ TEST(AngleMath, ReducePeriodEndsWhereTheLoopsEnd) {
       EXPECT_EQ(std::signbit(got), std::signbit(want)) << "x = " << static_cast<double>(x);
       EXPECT_GE(got, 0);
       EXPECT_LT(got, period);
+    }
+  }
+}
+
+// The other two orders of steps, on the same kind of boundaries: subtracting
+// first can end on the period itself (from a tiny negative value), and the
+// steps above zero end in (0, period].
+TEST(AngleMath, ReducePeriodEndsWhereTheOtherStepsEnd) {
+  const auto subtractThenAdd = [](Extended x, Extended period) {
+    while (x >= period) x = x - period;
+    while (x < 0) x = x + period;
+    return x;
+  };
+  const auto aboveZero = [](Extended x, Extended period) {
+    while (x > period) x = x - period;
+    while (x <= 0) x = x + period;
+    return x;
+  };
+  for (const Extended period : {24.0L, 360.0L}) {
+    std::vector<Extended> xs = {0.0L, -0.0L, 1e-30L, -1e-30L, 1e-4000L, -1e-4000L, 0.5L, -0.5L, 12.25L, -12.25L};
+    for (const Extended k : {1.0L, 2.0L, 1000.0L, 4.0e6L}) {
+      for (const Extended m : {k * period, -k * period}) {
+        xs.insert(xs.end(), {m, std::nextafter(m, 0.0L), std::nextafter(m, 2 * m), m + 0.5L, m - 0.5L});
+      }
+    }
+    for (const Extended x : xs) {
+      for (const auto& [steps, loops] :
+           {std::pair{vt::PeriodSteps::SubtractThenAdd, +subtractThenAdd}, std::pair{vt::PeriodSteps::AboveZero, +aboveZero}}) {
+        const Extended want = loops(x, period);
+        const Extended got = vt::ReducePeriod(x, period, steps);
+        EXPECT_EQ(got, want) << "x = " << static_cast<double>(x) << ", period " << static_cast<double>(period);
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << "x = " << static_cast<double>(x);
+      }
     }
   }
 }

@@ -34,8 +34,7 @@ void AskAngleDMS(const String& prompt, Extended& degrees, Extended& minutes, Ext
 void AskAngleDMS(const String& prompt, Extended& degrees, Extended& minutes, Extended& seconds, Extended limit) {
   Write(prompt);
   Write(" [g m s] = ");
-  ReadNumbers({&degrees, &minutes, &seconds},
-              [limit](const std::vector<Extended>& dms) { return field::SexagesimalWithin(dms, limit); });
+  ReadNumbers({&degrees, &minutes, &seconds}, field::SexagesimalUpTo(limit));
 }
 
 namespace {

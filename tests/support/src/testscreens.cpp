@@ -194,43 +194,43 @@ std::vector<const GraphShot*> SnapShots(const RunResult& run) {
   return out;
 }
 
-std::vector<const TextShot*> TextShots(const RunResult& run) {
+namespace {
+
+// The text screens of a run for which keep holds, in order.
+template <typename Keep>
+std::vector<const TextShot*> TextShotsWhere(const RunResult& run, Keep keep) {
   std::vector<const TextShot*> shots;
   for (const auto& shot : run.shots)
-    if (!shot.graphics) shots.push_back(&shot.text);
+    if (!shot.graphics && keep(shot.text)) shots.push_back(&shot.text);
   return shots;
 }
 
+bool RowStarts(const TextShot& text, int row, const std::string& prefix) {
+  return row >= 1 && row <= 25 && text.Row(row).rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+std::vector<const TextShot*> TextShots(const RunResult& run) {
+  return TextShotsWhere(run, [](const TextShot&) { return true; });
+}
+
 std::vector<const TextShot*> TextShotsWithRow(const RunResult& run, int row, const std::string& text) {
-  std::vector<const TextShot*> shots;
-  for (const auto& shot : run.shots)
-    if (!shot.graphics && RowText(shot.text, row) == text) shots.push_back(&shot.text);
-  return shots;
+  return TextShotsWhere(run, [&](const TextShot& t) { return RowText(t, row) == text; });
 }
 
 std::vector<const TextShot*> TextShotsWithRowStarting(const RunResult& run, const std::string& prefix, int firstRow,
                                                       int lastRow) {
-  std::vector<const TextShot*> shots;
-  for (const auto& shot : run.shots) {
-    if (shot.graphics) continue;
+  return TextShotsWhere(run, [&](const TextShot& t) {
     for (int row = firstRow; row <= lastRow; ++row) {
-      if (shot.text.Row(row).rfind(prefix, 0) == 0) {
-        shots.push_back(&shot.text);
-        break;
-      }
+      if (RowStarts(t, row, prefix)) return true;
     }
-  }
-  return shots;
+    return false;
+  });
 }
 
 std::vector<const TextShot*> TextShotsWithCursorRowStarting(const RunResult& run, const std::string& prefix) {
-  std::vector<const TextShot*> shots;
-  for (const auto& shot : run.shots) {
-    if (shot.graphics) continue;
-    const int row = shot.text.cursorRow;
-    if (row >= 1 && row <= 25 && shot.text.Row(row).rfind(prefix, 0) == 0) shots.push_back(&shot.text);
-  }
-  return shots;
+  return TextShotsWhere(run, [&](const TextShot& t) { return RowStarts(t, t.cursorRow, prefix); });
 }
 
 const TextShot* TextWithRow(const RunResult& run, const std::string& prefix) {
@@ -239,10 +239,8 @@ const TextShot* TextWithRow(const RunResult& run, const std::string& prefix) {
 }
 
 const TextShot* LastTextWith(const RunResult& run, const std::string& text) {
-  const TextShot* found = nullptr;
-  for (const auto& shot : run.shots)
-    if (!shot.graphics && shot.text.Contains(text)) found = &shot.text;
-  return found;
+  const auto shots = TextShotsWhere(run, [&](const TextShot& t) { return t.Contains(text); });
+  return shots.empty() ? nullptr : shots.back();
 }
 
 bool EnteredGraphics(const RunResult& run) {

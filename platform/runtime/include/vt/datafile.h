@@ -47,10 +47,11 @@ enum class OutputFileProblem {
 OutputFileProblem CheckOutputFileName(const std::string& path);
 
 // Opens the file for adding at its end, creating it when it is not there,
-// for a name that CheckOutputFileName lets through. Opening never waits (a
-// named pipe without a reader, a device), and what was opened must be a
-// regular file. The descriptor, or -1 with errno set (EISDIR for something
-// that is not a regular file, EPERM for one of the suite's own files).
+// for a name that CheckOutputFileName has let through (the caller checks, and
+// says why a name is refused). Opening never waits (a named pipe without a
+// reader, a device), and what was opened must still be a regular file that
+// no one may execute. The descriptor, or -1 with errno set (EISDIR for
+// something that is not a regular file, EPERM for a program file).
 int OpenOutputFileForAppend(const std::string& path);
 
 // The name on disk of a file name typed in a program: the same text in UTF-8

@@ -1,6 +1,8 @@
 // Ending a program: Halt and the platform's run-time errors.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vt {
@@ -55,5 +57,13 @@ void ReleaseTerminationSignals();
 int PendingSignal();
 // A descriptor that becomes readable when a signal has come (for poll), or -1.
 int SignalWakeFd();
+
+// Waits up to ms milliseconds for the child pid to end, looking now and then;
+// with stopOnSignal a signal that ends this program stops the wait at once. A
+// child still running then is killed (with wholeGroup, its whole process
+// group, whose leader it is) and reaped, and killed (when given) says so. The
+// child's wait status, or nothing when pid is no child of this program.
+std::optional<int> WaitChildWithin(int pid, std::int64_t ms, bool wholeGroup, bool stopOnSignal,
+                                   bool* killed = nullptr);
 
 }  // namespace vt

@@ -49,18 +49,7 @@ SunPlace SunAt(Extended year, Extended month, Extended day, Extended hour, Exten
 
 }  // namespace
 
-Extended ReduceToDay(Extended t) {
-  // fmod is exact: it takes off whole days as the subtractions of 24 do, each
-  // of which is exact while the hours stay below 2^67 (some 1.5e20).
-  if (t >= 24) return std::fmod(t, 24.0L);
-  if (t < 0) {
-    const Extended r = std::fmod(t, 24.0L);  // in (-24, 0]
-    // The last addition of 24 rounds as the loop's does; a whole number of
-    // days below zero ends on -24 + 24, which is +0.
-    return r == 0 ? 0 : r + 24;
-  }
-  return t;
-}
+Extended ReduceToDay(Extended t) { return ReducePeriod(t, 24, PeriodSteps::SubtractThenAdd); }
 
 void ObliquityOfEcliptic(Extended jd, Extended& obliquity) {
   const Extended t = (jd - 2451545) / 36525;
@@ -132,9 +121,7 @@ void NormalizeHourMinute(Extended& hour, Extended& minute) {
     minute = 0;
     hour = hour + 1;
   }
-  // A tiny negative hour gains 24 and rounds to 24 itself, which comes off again.
-  hour = ReduceToDay(hour);
-  if (hour >= 24) hour = hour - 24;
+  hour = ReducePeriod(hour, 24);
 }
 
 EventTime ToLocalHourMinute(Extended event, Extended timeZone) {

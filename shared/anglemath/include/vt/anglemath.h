@@ -49,16 +49,29 @@ void DMSToDeg(Extended d, Extended m, Extended s, Extended& x);
 // Degrees, minutes, seconds to radians (DMSToDeg, then * pi / 180).
 void DMSToRad(Extended d, Extended m, Extended s, Extended& x);
 
-// x brought into [0, period) by whole periods, as
-//   while (x < 0) x = x + period;  while (x >= period) x = x - period;
-// leaves it, without the loops. Each step of those loops is exact while the
-// period is a whole multiple of the spacing of the values near x (for a period
-// of 24 or 360, every |x| below 2^67, about 1.5e20), so the loops only ever
-// take off x's exact remainder, with one rounding where a negative remainder
-// gets its period back (and comes to exactly the period, which then goes
-// too): so does this. A zero stays as it is (-0 too), a negative multiple of
-// the period gives +0, as the loops' last addition does. The period must be
-// positive; x infinite (on which the loops never end) or NaN gives NaN.
-Extended ReducePeriod(Extended x, Extended period);
+// The loops of whole periods that ReducePeriod stands for, by the order and
+// the bounds of their steps.
+enum class PeriodSteps {
+  // while (x < 0) x = x + period;  while (x >= period) x = x - period;
+  // into [0, period).
+  AddThenSubtract,
+  // while (x >= period) x = x - period;  while (x < 0) x = x + period;
+  // into [0, period], the period itself only from a tiny negative x whose
+  // last addition rounds there.
+  SubtractThenAdd,
+  // while (x > period) x = x - period;  while (x <= 0) x = x + period;
+  // into (0, period].
+  AboveZero,
+};
+
+// x brought into range by whole periods, as the loops of steps leave it,
+// without the loops. Each step of those loops is exact while the period is a
+// whole multiple of the spacing of the values near x (for a period of 24 or
+// 360, every |x| below 2^67, about 1.5e20), so the loops only ever take off
+// x's exact remainder, with one rounding where a negative remainder gets its
+// period back: so does this, and it gives the loops' zeros their signs too.
+// The period must be positive; x infinite (on which the loops never end) or
+// NaN gives NaN.
+Extended ReducePeriod(Extended x, Extended period, PeriodSteps steps = PeriodSteps::AddThenSubtract);
 
 }  // namespace vt

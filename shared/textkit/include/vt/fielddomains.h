@@ -6,6 +6,7 @@
 // end of the scene, the table or the chart. NaN is outside every domain.
 #pragma once
 #include <cmath>
+#include <functional>
 #include <vector>
 #include "vt/types.h"
 
@@ -28,7 +29,8 @@ constexpr Extended kTimeOfDayLimit = 48;
 // Animation speed levels (1 slow to 9 fast), in absolute value; 0 is refused.
 constexpr Extended kSlowestSpeed = 0.001L;
 constexpr Extended kFastestSpeed = 1000;
-// Intervals between days, in days.
+// Intervals between days, in days (about 2.7 billion years): a longer one
+// would carry a date where the calendar routines no longer give whole days.
 constexpr Extended kDayIntervalLimit = 1e12L;
 // Star magnitudes.
 constexpr Extended kMagnitudeLimit = 100;
@@ -37,10 +39,8 @@ constexpr Extended kMagnitudeLimit = 100;
 inline bool Within(Extended x, Extended limit) { return std::fabs(x) <= limit; }
 
 inline bool Latitude(Extended x) { return Within(x, kLatitudeLimit); }
-inline bool Longitude(Extended x) { return Within(x, kLongitudeLimit); }
 inline bool Angle(Extended x) { return Within(x, kAngleLimit); }
 inline bool DayOrMonth(Extended x) { return Within(x, kDayMonthLimit); }
-inline bool Year(Extended x) { return Within(x, kYearLimit); }
 inline bool TimeZone(Extended x) { return Within(x, kTimeZoneLimit); }
 inline bool Speed(Extended x) {
   const Extended a = std::fabs(x);
@@ -59,5 +59,16 @@ inline bool SexagesimalWithin(Extended a, Extended b, Extended c, Extended limit
 inline bool SexagesimalWithin(const std::vector<Extended>& abc, Extended limit) {
   return abc.size() == 3 && SexagesimalWithin(abc[0], abc[1], abc[2], limit);
 }
+// The rule of a typed triple of at most limit degrees or hours, for ReadNumbers.
+inline std::function<bool(const std::vector<Extended>&)> SexagesimalUpTo(Extended limit) {
+  return [limit](const std::vector<Extended>& abc) { return SexagesimalWithin(abc, limit); };
+}
+
+// A typed date, year, month and day: the year from firstYear to lastYear, the
+// month and the day each of the day-and-month domain.
+inline bool DateWithin(const std::vector<Extended>& ymd, Extended firstYear, Extended lastYear) {
+  return ymd.size() == 3 && ymd[0] >= firstYear && ymd[0] <= lastYear && DayOrMonth(ymd[1]) && DayOrMonth(ymd[2]);
+}
+inline bool Date(const std::vector<Extended>& ymd) { return DateWithin(ymd, -kYearLimit, kYearLimit); }
 
 }  // namespace vt::field

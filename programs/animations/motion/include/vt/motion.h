@@ -7,6 +7,7 @@
 #pragma once
 #include <functional>
 #include <vector>
+#include "vt/anglemath.h"
 #include "vt/graph.h"
 #include "vt/types.h"
 
@@ -60,9 +61,8 @@ void DrawSmallSunDisc(int x, int y);
 
 // degrees brought into (0, 360] by whole turns, in one step: the value that
 // subtracting 360 while it is above 360, then adding 360 while it is at most
-// 0, ends on. The two agree for every angle below 2^66 in size, where each
-// step of 360 is exact.
-Extended TurnAboveZero(Extended degrees);
+// 0, ends on (vt::ReducePeriod).
+inline Extended TurnAboveZero(Extended degrees) { return ReducePeriod(degrees, 360, PeriodSteps::AboveZero); }
 
 // ---------------------------------------------------------------------------
 // The text menu of scenes

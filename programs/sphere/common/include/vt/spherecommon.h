@@ -48,10 +48,6 @@ const String& StandardOptionLabel(Option option);
 // The year for which the Sun programs compute the Sun's place.
 inline constexpr Extended EphemerisYear = 1995;
 
-// The longest day interval the form takes (key J), about 2.7 billion years:
-// a longer one (1e30, say) would carry the date where the calendar routines no
-// longer give whole days, and is refused like text that is no number.
-inline constexpr Extended kLongestDayInterval = field::kDayIntervalLimit;
 // The Julian Dates (about 2.7 trillion years either side of 4713 BC) that the
 // calendar routines turn into exact dates, the day's fraction within seconds.
 inline constexpr Extended kLargestCalendarJD = 1e15L;
