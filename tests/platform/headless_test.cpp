@@ -55,6 +55,62 @@ TEST_F(Headless, AnUnscheduledKeyWaitsForTheProgramToWaitForIt) {
   EXPECT_EQ(vt::headless::VirtualMillis() - t0, 500);
 }
 
+TEST_F(Headless, AHeldKeyComesToALoopThatNeverWaits) {
+  // Frames of Delay(0) and a poll: the first 100 such calls in a row leave the
+  // clock where it is, each further one moves it on by 1 ms while the key is
+  // held, so the key comes at its virtual time.
+  vt::headless::SetKeyScript("{+50}xy");
+  const std::int64_t start = vt::headless::VirtualMillis();
+  int frames = 0;
+  do {
+    vt::Delay(0);
+    ++frames;
+  } while (!vt::KeyPressed());
+  EXPECT_EQ(frames, 75);
+  EXPECT_EQ(vt::headless::VirtualMillis() - start, 50);
+  EXPECT_EQ(vt::ReadKey(), 'x');
+  // With no held key nothing moves the clock: the unscheduled key comes when
+  // the still loop counts as a wait for it, as before.
+  do vt::Delay(0);
+  while (!vt::KeyPressed());
+  EXPECT_EQ(vt::headless::VirtualMillis() - start, 50);
+  EXPECT_EQ(vt::ReadKey(), 'y');
+  // Bare polls after such a stretch leave the clock to their wait: it runs
+  // on to the held key's time once the loop counts as one.
+  vt::headless::SetKeyScript("{+500}z");
+  for (frames = 0; frames < 100; ++frames) {
+    vt::Delay(0);
+    ASSERT_FALSE(vt::KeyPressed());
+  }
+  EXPECT_EQ(vt::headless::VirtualMillis() - start, 150);
+  for (int i = 0; i < 50; ++i) ASSERT_FALSE(vt::KeyPressed());
+  EXPECT_EQ(vt::headless::VirtualMillis() - start, 150);
+  while (!vt::KeyPressed()) {
+  }
+  EXPECT_EQ(vt::headless::VirtualMillis() - start, 550);
+  EXPECT_EQ(vt::ReadKey(), 'z');
+}
+
+TEST_F(Headless, FramesThatDelayKeepTheirKeyTiming) {
+  // 60 polls a frame, each after a change of the screen, then 40 ms: the
+  // held key comes at the first poll of the frame after its time, and no
+  // frame's polls move the clock.
+  vt::headless::SetKeyScript("{+1000}k");
+  vt::headless::ClearDelays();
+  const std::int64_t start = vt::headless::VirtualMillis();
+  bool seen = false;
+  while (!seen) {
+    for (int poll = 0; poll < 60 && !seen; ++poll) {
+      vt::TheScreen().Touch();
+      seen = vt::KeyPressed();
+    }
+    if (!seen) vt::Delay(40);
+  }
+  EXPECT_EQ(vt::headless::Delays(), std::vector<unsigned>(25, 40));
+  EXPECT_EQ(vt::headless::VirtualMillis() - start, 1000);
+  EXPECT_EQ(vt::ReadKey(), 'k');
+}
+
 TEST_F(Headless, DelaysAdvanceTheVirtualClockAndAreRecorded) {
   vt::headless::ClearDelays();
   const std::int64_t t0 = vt::headless::VirtualMillis();

@@ -373,4 +373,59 @@ INSTANTIATE_TEST_SUITE_P(Forms, AbsurdEntries,
                          ::testing::ValuesIn(vt::testkit::AllCases(kSphereEntries, kChartEntries, kOtherEntries,
                                                                    kShellEntries)));
 
+// Entries that leave a run with nothing that waits: the sky animations at the
+// speeds whose frames wait 0 ms, and DuskPlot's table, which never waits. A
+// key held for a time still comes at that time, during the run, and the run
+// goes on as its script says to the farewell box.
+struct TimedKeyRun {
+  const char* program;
+  const char* keys;
+  // The keys read, in order, while the graphics screen was up.
+  const char* graphicsKeys;
+  // DuskPlot: the start of the table's last line; empty: no table.
+  const char* lastDay;
+};
+
+std::ostream& operator<<(std::ostream& os, const TimedKeyRun& e) { return os << e.program << " " << e.keys; }
+
+const TimedKeyRun kTimedKeyRuns[] = {
+    {"SkyRace", " T64{Enter}=xxxxxxxxxx{+14760}pFx/x", "xxxxxxxxxxpFx", ""},
+    {"CircStar", " T1000{Enter}=xxxxxxxxx{+57600}pFx/x", "xxxxxxxxxpFx", ""},
+    // "F" pauses the table, "T" resumes it to its end, "/" ends the chart.
+    {"DuskPlot", " X1900 1 1{Enter}Y1999 12 31{Enter}={+1000}F{+10}T/x", "FT/", "1999 12 31"},
+    // Stopped after 1100 days, one poll each: the first 100 polls leave the
+    // clock where it is, each further one is a millisecond.
+    {"DuskPlot", " X1900 1 1{Enter}Y1999 12 31{Enter}={+1000}xF/x", "xF/", "1903  1  4"},
+};
+
+class TimedKeyRuns : public ::testing::TestWithParam<TimedKeyRun> {};
+
+TEST_P(TimedKeyRuns, TheHeldKeyComesDuringTheRun) {
+  const TimedKeyRun& e = GetParam();
+  vt::testkit::RunOptions o;
+  o.keys = e.keys;
+  o.timeoutSeconds = 20;
+  const vt::testkit::RunResult r = vt::testkit::Run(e.program, o);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(vt::testkit::EndsWithFarewell(r));
+  std::string keys;
+  bool graphics = false;
+  for (const std::string& line : r.trace) {
+    if (line == "mode graphics" || line == "mode text") graphics = line == "mode graphics";
+    if (graphics && line.rfind("key ", 0) == 0) keys += static_cast<char>(std::stoi(line.substr(4)));
+  }
+  EXPECT_EQ(keys, e.graphicsKeys);
+  if (*e.lastDay) {
+    const std::vector<std::string> lines =
+        vt::testkit::SplitLines(vt::testkit::ReadWholeFile(r.workDir + "/Crepuscu.sol"));
+    std::string last;  // the last day's line: the empty line after every fifth day is left out
+    for (const std::string& line : lines) {
+      if (line.size() > 10) last = line;
+    }
+    EXPECT_EQ(last.substr(0, 10), e.lastDay);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, TimedKeyRuns, ::testing::ValuesIn(kTimedKeyRuns));
+
 }  // namespace

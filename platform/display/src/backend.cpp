@@ -53,6 +53,10 @@ constexpr int kNoDisplay = 1;
 constexpr int kIdlePolls = 100;
 // The same for a loop that delays but never changes the screen.
 constexpr int kStillPolls = 100000;
+// Headless: after this many calls in a row that find the virtual clock where
+// it was (KeyPressed, Delay(0)), each further one moves it on by a
+// millisecond while a held key waits, as the time of a frame would pass.
+constexpr int kStalledCalls = 100;
 // The window backend: an idle poll loop sleeps up to this long between polls
 // (a key wakes it at once).
 constexpr int kIdleSleepMs = 10;
@@ -136,6 +140,9 @@ struct State {
   int stillPolls = 0;
   bool delayedSincePoll = false;
   std::uint64_t pollVersion = 0;
+  // Headless: the calls in a row that found the virtual clock at stalledAt.
+  int stalledCalls = 0;
+  std::int64_t stalledAt = 0;
 };
 
 State& S() {
@@ -422,6 +429,25 @@ void WaitHeadless(State& s) {
   }
 }
 
+// A KeyPressed or Delay(0) that finds the virtual clock where the last one
+// left it. A program that runs on without waiting (a frame of no delay, a
+// loop that only computes and draws) would see time pass on a real PC: once
+// such calls have come kStalledCalls times in a row, each further one moves
+// the clock on by a millisecond while a held item waits at the head of the
+// script, so the item comes at its virtual time. Nothing else is touched: no
+// trace line, no shot (this is no wait for a key).
+void CountStalled(State& s) {
+  if (s.elapsed != s.stalledAt) s.stalledCalls = 0;
+  s.stalledAt = s.elapsed;
+  if (s.stalledCalls < kStalledCalls) {
+    ++s.stalledCalls;
+    return;
+  }
+  if (!s.queue.empty() || s.script.empty() || !s.script.front().held) return;
+  s.stalledAt = ++s.elapsed;
+  ProcessDue(s);
+}
+
 void WriteHandback(State& s) {
   if (!s.haveHandoff || !s.ready) return;
   std::ofstream out(s.handoffPath, std::ios::trunc);
@@ -581,13 +607,17 @@ bool KeyPressed() {
   if (s.headless) {
     ProcessDue(s);
     if (!s.queue.empty()) {
-      s.idlePolls = s.stillPolls = 0;
+      s.idlePolls = s.stillPolls = s.stalledCalls = 0;
       return true;
     }
     CountPoll(s);
     if (s.idlePolls >= kIdlePolls || s.stillPolls >= kStillPolls) {
-      s.idlePolls = s.stillPolls = 0;
+      s.idlePolls = s.stillPolls = s.stalledCalls = 0;
       WaitHeadless(s);
+    } else if (s.idlePolls == 0) {
+      // A poll in a row of bare polls is left to the rule above: that loop
+      // waits for a key, with its shot.
+      CountStalled(s);
     }
     return !s.queue.empty();
   }
@@ -621,7 +651,7 @@ std::uint8_t ReadKey() {
   const std::uint8_t code = s.queue.front();
   s.queue.pop_front();
   s.lastRead = s.elapsed;
-  s.idlePolls = s.stillPolls = 0;
+  s.idlePolls = s.stillPolls = s.stalledCalls = 0;
   Trace("key " + std::to_string(code));
   return code;
 }
@@ -635,6 +665,7 @@ void Delay(unsigned ms) {
     s.delays.push_back(ms);
     Trace("delay " + std::to_string(ms));
     s.elapsed += ms;
+    if (ms == 0) CountStalled(s);
     ProcessDue(s);
     return;
   }
@@ -714,7 +745,7 @@ void TakeBack(State& s, const std::string& handoffPath) {
   }
   in.close();
   ::unlink(handoffPath.c_str());
-  s.idlePolls = s.stillPolls = 0;
+  s.idlePolls = s.stillPolls = s.stalledCalls = 0;
   s.chainDelays = false;
   if (s.headless) {
     ScanSnapshots(s);
@@ -916,7 +947,7 @@ void SetKeyScript(std::string_view script) {
   s.noDisplayNoScript = false;
   s.queue.clear();
   s.lastRead = s.elapsed;
-  s.idlePolls = s.stillPolls = 0;
+  s.idlePolls = s.stillPolls = s.stalledCalls = 0;
 }
 
 std::string RemainingKeys() {
