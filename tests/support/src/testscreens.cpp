@@ -335,6 +335,47 @@ std::vector<int> FramesOf(const std::vector<CaptionAt>& captions, const std::str
   return frames;
 }
 
+std::vector<ShotPlace> ShotPlaces(const RunResult& run) {
+  std::map<std::string, const Shot*> byName;
+  for (const Shot& shot : run.shots) byName[shot.name] = &shot;
+  std::vector<ShotPlace> places;
+  std::size_t keys = 0, delays = 0;
+  bool open = false;  // the last place may still turn out to be a key wait's
+  for (const std::string& line : run.trace) {
+    if (line.rfind("snap ", 0) == 0) {
+      const auto it = byName.find(line.substr(5, line.find('.') - 5));
+      if (it == byName.end()) continue;
+      places.push_back({it->second, keys, delays, false});
+      open = true;
+    } else if (line.rfind("key ", 0) == 0) {
+      if (open) places.back().atWait = true;
+      open = false;
+      ++keys;
+      delays = 0;
+    } else if (line.rfind("delay ", 0) == 0) {
+      open = false;
+      ++delays;
+    }
+  }
+  return places;
+}
+
+long long MsToEndOfFrame(const RunResult& run, std::size_t keysRead, std::size_t frame) {
+  const auto stretches = DelaysAfterKeys(run);
+  if (keysRead >= stretches.size() || frame >= stretches[keysRead].size()) return -1;
+  long long ms = 0;
+  for (std::size_t i = 0; i <= frame; ++i) ms += stretches[keysRead][i];
+  return ms;
+}
+
+long long FirstFrameOf(const RunResult& run, std::size_t keysRead, unsigned ms) {
+  const auto stretches = DelaysAfterKeys(run);
+  if (keysRead >= stretches.size()) return -1;
+  const auto& d = stretches[keysRead];
+  const auto it = std::find(d.begin(), d.end(), ms);
+  return it == d.end() ? -1 : it - d.begin();
+}
+
 std::string RowText(const TextShot& shot, int row) { return TrimTrailingBlanks(shot.Row(row)); }
 
 std::string SmallCityFile() {

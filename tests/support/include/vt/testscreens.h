@@ -102,6 +102,26 @@ std::vector<CaptionAt> CaptionFrames(const RunResult& run, unsigned frameMs);
 // The frames at which the caption with this text was shown.
 std::vector<int> FramesOf(const std::vector<CaptionAt>& captions, const std::string& text);
 
+// Where a screen of a run was saved on its virtual clock, read from the
+// trace: after how many key reads, after how many delays since the last of
+// them, and whether it is the shot of a key wait (a key read follows it with
+// no delay between).
+struct ShotPlace {
+  const Shot* shot = nullptr;
+  std::size_t keysRead = 0;
+  std::size_t delays = 0;
+  bool atWait = false;
+};
+std::vector<ShotPlace> ShotPlaces(const RunResult& run);
+// The hold, in ms after key read keysRead (after the start for 0), at which
+// the delay of frame `frame` (0-based) of the stretch that read begins comes
+// to its end: the delays of that stretch up to and including that one, as a
+// "{+ms}{snap}" item after that key counts them. -1 when the stretch has no
+// such frame.
+long long MsToEndOfFrame(const RunResult& run, std::size_t keysRead, std::size_t frame);
+// The first frame of that stretch whose delay is ms; -1 when there is none.
+long long FirstFrameOf(const RunResult& run, std::size_t keysRead, unsigned ms);
+
 // The row with its trailing blanks dropped.
 std::string RowText(const TextShot& shot, int row);
 
