@@ -1,9 +1,9 @@
 // What the suite writes and how it is started, with the faults a user can
 // meet there: the printer's file and spooler (Rorezavi, the probe), the clock
 // that cannot be saved (SetClock), a hand-off file that is none, the signals
-// that end a program in the middle of a run (DuskPlot, the menu), a start
-// with neither a display nor a key script, and a table name with accented
-// letters. Each table below holds the targets or faults of one kind with the
+// that end a program in the middle of a run (DuskPlot, the menu), the trace
+// file (the menu and its child), a start with neither a display nor a key
+// script, and DuskPlot's table names (accented, linked, long). Each table below holds the targets or faults of one kind with the
 // outcome each must have. The window's own faults are in window_test.cpp.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +123,33 @@ const PrinterTarget kPrinterTargets[] = {
        return (s / "impressora.txt").string();
      },
      false},
+    {"a link to a planet table that is not there yet",
+     [](const Side& s) {
+       fs::create_symlink(s / "Planetas.dad", s / "impressora.txt");
+       return (s / "impressora.txt").string();
+     },
+     false},
+    {"the planet table through a hard link",
+     [](const Side& s) {
+       CopyFromBin(s, "Planetas.dad");
+       fs::create_hard_link(s / "Planetas.dad", s / "hl.txt");
+       return (s / "hl.txt").string();
+     },
+     false},
+    {"the star catalogue through a hard link",
+     [](const Side& s) {
+       CopyFromBin(s, "BS6.Ord");
+       fs::create_hard_link(s / "BS6.Ord", s / "hl.txt");
+       return (s / "hl.txt").string();
+     },
+     false},
+    {"a user's file of two names, neither the suite's",
+     [](const Side& s) {
+       WriteFile(s / "notas.txt", "antes\n");
+       fs::create_hard_link(s / "notas.txt", s / "copia.txt");
+       return (s / "copia.txt").string();
+     },
+     true},
     {"a named pipe nobody reads",
      [](const Side& s) {
        ::mkfifo((s / "fila").c_str(), 0644);
@@ -195,7 +223,7 @@ TEST(PrinterTargets, OnlyAFileThatMayBeWrittenGetsThePrintout) {
 
 struct SpoolerCase {
   const char* what;
-  const char* lpstat;  // the body of the fake lpstat
+  const char* lpstat;  // the body of the fake lpstat (nullptr: there is no lpstat)
   const char* lp;      // the body of the fake lp (nullptr: there is no lp)
   int jobs;            // how many printouts the probe makes
   std::vector<std::string> out;
@@ -213,8 +241,14 @@ const SpoolerCase kSpoolerCases[] = {
      "printer: the print spooler did not answer within 10 s"},
     {"no lp beside lpstat", "echo 'system default destination: office'", nullptr, 1, {"um not printed"},
      "printer: cannot start the print spooler (lp)"},
+    {"lpstat -d fails: the scheduler is not running",
+     "echo 'lpstat: Scheduler is not running.' >&2; exit 1", "cat >> \"$SPOOLED\"", 2,
+     {"um not printed", "dois not printed"},
+     "printer: the print spooler cannot tell the default printer (lpstat -d failed with status 1)"},
     {"no default printer: the file", "echo 'no system default destination'", "exit 9", 2,
-     {"um printed", "dois printed"}, ""},
+     {"um printed", "dois printed"}, "printer: this machine has no default printer; the printout goes to "},
+    {"no spooler at all: the file", nullptr, nullptr, 2, {"um printed", "dois printed"},
+     "printer: this machine has no print spooler (lpstat); the printout goes to "},
 };
 
 TEST(PrintSpooler, EachPrintoutIsAJobWhoseResultIsRead) {
@@ -224,7 +258,7 @@ TEST(PrintSpooler, EachPrintoutIsAJobWhoseResultIsRead) {
     fs::create_directory(side / "bin");
     // Only the fakes and the tools they use: no real spooler is ever reached.
     for (const char* tool : {"cat", "sleep"}) fs::create_symlink(fs::path("/bin") / tool, side / "bin" / tool);
-    WriteScript(side / "bin/lpstat", c.lpstat);
+    if (c.lpstat) WriteScript(side / "bin/lpstat", c.lpstat);
     if (c.lp) WriteScript(side / "bin/lp", c.lp);
     RunOptions o;
     o.links["PrintJobs"] = VT_PROBE;
@@ -243,8 +277,18 @@ TEST(PrintSpooler, EachPrintoutIsAJobWhoseResultIsRead) {
     if (std::string(c.what) == "lp prints") {
       EXPECT_EQ(ReadWholeFile(side / "spooled.txt"), "um\ndois\n");
     }
-    if (std::string(c.what).rfind("no default", 0) == 0) {
+    const bool toTheFile = std::string(c.what).find(": the file") != std::string::npos;
+    if (toTheFile) {
       EXPECT_EQ(ReadWholeFile(fs::path(r.workDir) / "LPT1.txt"), "um\ndois\n");
+      // One line a printout, naming the file.
+      const std::vector<std::string> lines = SplitLines(r.err);
+      EXPECT_EQ(lines.size(), static_cast<std::size_t>(c.jobs)) << r.err;
+      for (const std::string& line : lines) EXPECT_TRUE(line.ends_with("/LPT1.txt")) << line;
+    } else {
+      EXPECT_FALSE(fs::exists(fs::path(r.workDir) / "LPT1.txt"));
+    }
+    if (std::string(c.what).rfind("lpstat -d fails", 0) == 0) {
+      EXPECT_FALSE(fs::exists(side / "spooled.txt"));  // no job was started
     }
   }
 }
@@ -508,6 +552,76 @@ TEST(Signals, EndTheRunAsCtrlBreakDoesAndLeaveNoTemporary) {
 }
 
 // ---------------------------------------------------------------------------
+// The trace file (VT_TRACE) under the rules of the files the suite writes:
+// the menu and the program it starts append to one file that may be written;
+// any other target is told in one line on the error stream, however many
+// programs the run starts, the run goes on to its end without a trace, and
+// the data file stays as it was. The run's work folder holds a copy of the
+// planet table (the rest are links to build/bin's files).
+
+struct TraceTarget {
+  const char* what;
+  // Makes the target, with the work folder at side/work; the value of VT_TRACE.
+  std::function<std::string(const Side&)> make;
+  bool traced;
+};
+
+const TraceTarget kTraceTargets[] = {
+    {"a new file", [](const Side& s) { return (s / "rastro.txt").string(); }, true},
+    {"the planet table by its name", [](const Side&) { return std::string("Planetas.dad"); }, false},
+    {"the planet table through a hard link beside it",
+     [](const Side& s) {
+       fs::create_hard_link(s / "work/Planetas.dad", s / "work/rastro.txt");
+       return std::string("rastro.txt");
+     },
+     false},
+    {"a hard link in another folder to the current folder's planet table",
+     [](const Side& s) {
+       fs::create_hard_link(s / "work/Planetas.dad", s / "rastro.txt");
+       return (s / "rastro.txt").string();
+     },
+     false},
+    {"a device", [](const Side&) { return std::string("/dev/null"); }, false},
+};
+
+TEST(TraceTargets, OnlyAFileThatMayBeWrittenGetsTheTrace) {
+  const std::string planets = ReadWholeFile(fs::path(VT_BIN_DIR) / "Planetas.dad");
+  for (const TraceTarget& t : kTraceTargets) {
+    SCOPED_TRACE(t.what);
+    Side side;
+    const fs::path work = side / "work";
+    fs::create_directories(work);
+    for (const auto& e : fs::directory_iterator(VT_BIN_DIR)) {
+      if (e.path().filename() != "Planetas.dad") fs::create_symlink(e.path(), work / e.path().filename());
+    }
+    fs::copy_file(fs::path(VT_BIN_DIR) / "Planetas.dad", work / "Planetas.dad");
+    const std::string trace = t.make(side);
+    // The menu starts SetClock, which ends at once; the menu ends after it.
+    Started p(work, "SkyIndex",
+              {{"VT_BACKEND", "headless"},
+               {"VT_KEYS", " AAxN@!x"},
+               {"VT_TRACE", trace},
+               {"VT_STATE_DIR", (side / "state").string()}});
+    const std::optional<int> code = p.Wait(std::chrono::seconds(30));
+    ASSERT_TRUE(code.has_value()) << "still running";
+    const std::string err = ReadWholeFile(work / "err.txt");
+    EXPECT_EQ(*code, 0) << err;
+    EXPECT_EQ(ReadWholeFile(work / "Planetas.dad"), planets);
+    if (t.traced) {
+      EXPECT_EQ(err, "");
+      const std::vector<std::string> lines = SplitLines(ReadWholeFile(trace));
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "start SkyIndex"), lines.end());
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "ended SetClock 0"), lines.end());
+    } else {
+      EXPECT_EQ(err, "vantorim: cannot write the trace to " + trace + ": " +
+                         (std::string(t.what) == "a device" ? "it is not a regular file"
+                                                            : "it is one of the suite's own files (or another name of one)") +
+                         "\n");
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
 // No display and no key script: the program says so at once and ends with
 // code 98, instead of running out of a script it was never given; the start
 // script says it before it starts the menu. A key script, or the headless
@@ -564,44 +678,71 @@ TEST(Start, TheStartScriptSaysItBeforeTheMenuStarts) {
 }
 
 // ---------------------------------------------------------------------------
-// DuskPlot's table name with accented letters: the name on disk is the same
-// text in UTF-8, and the rules of the table's name see that name.
+// DuskPlot's table name: with accented letters, the name on disk is the same
+// text in UTF-8, and the rules of the table's name see that name; a name that
+// is a link puts the table where the link leads (the link stays a link), under
+// the same rules; a name as long as a folder takes is written.
 
 struct NameCase {
-  const char* typed;    // as typed (the key script turns it into code page 850)
-  const char* onDisk;   // the file written, or "" when the name is refused
+  std::string typed;    // as typed (the key script turns it into code page 850)
+  std::string onDisk;   // the file written, or "" when the name is refused
   const char* linkTo;   // a link of that name made first, to this file of build/bin ("" for none)
+  // A link of that name made first, to this file of the side folder ("" for
+  // none), which holds an older table when oldThere; onDisk is then that file.
+  const char* linkToSide = "";
+  bool oldThere = false;
 };
+
+const std::string kLong = std::string(240, 'l') + ".sol";      // 244 bytes
+const std::string kLongest = std::string(251, 'c') + ".sol";  // 255 bytes, all a folder takes
 
 const NameCase kNameCases[] = {
     {"é-acentuado.sol", "é-acentuado.sol", ""},
     {"Crepúsculo de São Paulo.sol", "Crepúsculo de São Paulo.sol", ""},
     {"ação.dad", "", ""},
     {"ligação.sol", "", "Cidades2.dad"},
+    {"tabela.sol", "antiga.sol", "", "antiga.sol", true},
+    {"tabela.sol", "nova.sol", "", "nova.sol", false},
+    {"tabela.sol", "", "", "Novo.dad", false},
+    {kLong, kLong, ""},
+    {kLongest, kLongest, ""},
 };
 
-TEST(TableNames, AccentedLettersAreUtf8OnDiskAndTheRulesSeeThem) {
+TEST(TableNames, AccentedLinkedAndLongNamesAreWrittenUnderTheRules) {
   for (const NameCase& c : kNameCases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(c.typed.substr(0, 40) + " -> " + c.linkToSide);
+    Side side;
     RunOptions o;
     o.clock = "1997-08-21 10:00:00.00";
     if (*c.linkTo) o.links[c.typed] = (fs::path(VT_BIN_DIR) / c.linkTo).string();
+    const fs::path sideFile = side / c.linkToSide;
+    if (*c.linkToSide) {
+      o.links[c.typed] = sideFile.string();
+      if (c.oldThere) WriteFile(sideFile, "old table\r\n");
+    }
+    const bool written = !c.onDisk.empty();
     const std::string cities = ReadWholeFile(fs::path(VT_BIN_DIR) / "Cidades2.dad");
     // A refused name is told with a line that waits for Enter.
-    o.keys = std::string(" G") + c.typed + "{Enter}" + (*c.onDisk ? "" : "{Enter}") +
-             "X1997 8 21{Enter}Y1997 8 22{Enter}=x ";
+    o.keys = " G" + c.typed + "{Enter}" + (written ? "" : "{Enter}") + "X1997 8 21{Enter}Y1997 8 22{Enter}=x ";
     const RunResult r = vt::testkit::Run("DuskPlot", o);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(vt::testkit::EndsWithFarewell(r));
-    if (*c.onDisk) {
-      const std::string table = ReadWholeFile(fs::path(r.workDir) / c.onDisk);
-      EXPECT_EQ(table.rfind("HORARIO DO INICIO E DO FIM", 0), 0u) << "no table named " << c.onDisk;
+    const fs::path named = fs::path(r.workDir) / c.typed;
+    if (written) {
+      const fs::path file = *c.linkToSide ? sideFile : fs::path(r.workDir) / c.onDisk;
+      const std::string table = ReadWholeFile(file);
+      EXPECT_EQ(table.rfind("HORARIO DO INICIO E DO FIM", 0), 0u) << "no table in " << file;
       EXPECT_FALSE(fs::exists(fs::path(r.workDir) / "Crepuscu.sol"));
+      EXPECT_EQ(fs::is_symlink(named), *c.linkToSide != '\0');
+      EXPECT_EQ(Temporaries(r.workDir), std::vector<std::string>{});
+      EXPECT_EQ(Temporaries(side.path()), std::vector<std::string>{});
     } else {
-      // Refused: the name keeps its default, and the link stays a link.
+      // Refused: the name keeps its default, and a link stays a link to
+      // what it named, with nothing made there.
       EXPECT_TRUE(fs::exists(fs::path(r.workDir) / "Crepuscu.sol"));
-      EXPECT_EQ(fs::is_symlink(fs::path(r.workDir) / c.typed), *c.linkTo != '\0');
-      EXPECT_EQ(fs::exists(fs::path(r.workDir) / c.typed), *c.linkTo != '\0');
+      const bool linked = *c.linkTo || *c.linkToSide;
+      EXPECT_EQ(fs::is_symlink(named), linked);
+      EXPECT_EQ(fs::exists(named), *c.linkTo != '\0');
     }
     EXPECT_EQ(ReadWholeFile(fs::path(VT_BIN_DIR) / "Cidades2.dad"), cities);
     // No name on disk is code page 850: every one is valid UTF-8 text.

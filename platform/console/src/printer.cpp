@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -122,11 +123,23 @@ std::optional<int> EndCommand(Command& c, WaitBudget& budget) {
 // The spooler did not answer in time: what the report says.
 const std::string kNoAnswer = "the print spooler did not answer within " + std::to_string(kSpoolerWaitMs / 1000) + " s";
 
-// True when `lpstat -d` names a default printer. A spooler that does not
-// answer in time counts as failing (nothing).
-std::optional<bool> HasDefaultPrinter(WaitBudget& budget) {
+// What the print spooler says of the machine's default printer.
+enum class DefaultPrinter {
+  Named,      // `lpstat -d` names one: the printout goes to the spooler
+  None,       // `lpstat -d` names none: the printout goes to the file
+  NoSpooler,  // there is no `lpstat`: no printer at all, the printout goes to the file
+  Failed,     // `lpstat` cannot start, fails or does not answer: the printout fails
+};
+
+// Asks `lpstat -d`; a spooler that fails or does not answer in time is said
+// on the error stream.
+DefaultPrinter AskDefaultPrinter(WaitBudget& budget) {
   std::optional<Command> c = StartCommand({"lpstat", "-d"}, false);
-  if (!c) return false;  // no spooler on this machine
+  if (!c) {
+    if (errno == ENOENT) return DefaultPrinter::NoSpooler;
+    Report("cannot ask the print spooler for the default printer (lpstat): " + std::string(std::strerror(errno)));
+    return DefaultPrinter::Failed;
+  }
   std::string text;
   bool answered = true;
   for (;;) {
@@ -144,8 +157,19 @@ std::optional<bool> HasDefaultPrinter(WaitBudget& budget) {
     break;
   }
   const std::optional<int> status = EndCommand(*c, budget);
-  if (!answered || !status) return std::nullopt;
-  return WIFEXITED(*status) && WEXITSTATUS(*status) == 0 && text.find("system default destination:") != std::string::npos;
+  if (!answered || !status) {
+    Report(kNoAnswer);
+    return DefaultPrinter::Failed;
+  }
+  // A spooler that cannot be asked (its scheduler is not running) is no
+  // answer that the machine has no printer.
+  if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+    Report("the print spooler cannot tell the default printer (lpstat -d failed" +
+           (WIFEXITED(*status) ? " with status " + std::to_string(WEXITSTATUS(*status)) : std::string()) + ")");
+    return DefaultPrinter::Failed;
+  }
+  return text.find("system default destination:") != std::string::npos ? DefaultPrinter::Named
+                                                                        : DefaultPrinter::None;
 }
 
 struct Printer {
@@ -166,13 +190,9 @@ Printer& P() {
 
 // What stands in the way of printing to the file, or nothing.
 std::optional<std::string> FileRefused(const std::string& name) {
-  switch (CheckOutputFileName(name)) {
-    case OutputFileProblem::None: return std::nullopt;
-    case OutputFileProblem::Empty: return "no file is named";
-    case OutputFileProblem::NotAFile: return "it is not a regular file";
-    case OutputFileProblem::SuiteFile: return "it is one of the suite's own files (or a link to one)";
-  }
-  return std::nullopt;
+  const OutputFileProblem problem = CheckOutputFileName(name);
+  if (problem == OutputFileProblem::None) return std::nullopt;
+  return OutputFileProblemText(problem);
 }
 
 bool EndJob();
@@ -191,16 +211,14 @@ bool Open() {
     std::atexit([] { (void)EndJob(); });
   }
   const char* file = std::getenv("VT_PRINTER_FILE");
+  p.target = file && *file ? file : "LPT1.txt";
   // Headless runs and a named file never reach a real printer.
   if (!(file && *file) && !backend::IsHeadless()) {
-    const std::optional<bool> hasPrinter = HasDefaultPrinter(p.budget);
-    if (!hasPrinter || *hasPrinter) {
+    const DefaultPrinter printer = AskDefaultPrinter(p.budget);
+    if (printer == DefaultPrinter::Named || printer == DefaultPrinter::Failed) {
       p.spooler = true;
       p.target = "the print spooler";
-      if (!hasPrinter) {
-        Report(kNoAnswer);
-        return false;
-      }
+      if (printer == DefaultPrinter::Failed) return false;
       ::signal(SIGPIPE, SIG_IGN);  // a spooler that fails is reported, not fatal
       std::optional<Command> c = StartCommand({"lp", "-s"}, true);
       if (!c) {
@@ -210,8 +228,13 @@ bool Open() {
       p.job = *c;
       return true;
     }
+    // For want of a printer the printout goes to the file: the user is told where.
+    std::error_code ec;
+    const std::filesystem::path where = std::filesystem::absolute(p.target, ec);
+    Report(std::string(printer == DefaultPrinter::NoSpooler ? "this machine has no print spooler (lpstat)"
+                                                            : "this machine has no default printer") +
+           "; the printout goes to " + (ec ? p.target : where.string()));
   }
-  p.target = file && *file ? file : "LPT1.txt";
   if (const std::optional<std::string> why = FileRefused(p.target)) {
     Report("cannot print to " + p.target + ": " + *why);
     return false;

@@ -222,6 +222,21 @@ void OnExit();
 void ScanSnapshots(State& s);
 void ReleaseEndingChild(State& s);
 
+// The trace file, under the rules of the files the suite writes. One that is
+// refused or cannot be opened is told in one line, and the run goes on
+// without a trace; VT_TRACE is dropped, so that the programs this one starts
+// neither trace into it nor tell it again.
+int OpenTrace(const std::string& name) {
+  const OutputFileProblem problem = CheckOutputFileName(name);
+  const int fd = problem == OutputFileProblem::None ? OpenOutputFileForAppend(name) : -1;
+  if (fd < 0) {
+    const std::string why = problem != OutputFileProblem::None ? OutputFileProblemText(problem) : std::strerror(errno);
+    std::cerr << "vantorim: cannot write the trace to " << name << ": " << why << std::endl;
+    ::unsetenv("VT_TRACE");
+  }
+  return fd;
+}
+
 // Reads the environment at program start, before main.
 void Start() {
   State& s = S();
@@ -231,9 +246,7 @@ void Start() {
 
   s.headless = ChooseHeadless();
 
-  if (const char* t = std::getenv("VT_TRACE"); t && *t) {
-    s.traceFd = ::open(t, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  }
+  if (const char* t = std::getenv("VT_TRACE"); t && *t) s.traceFd = OpenTrace(t);
   if (const char* t = std::getenv("VT_TRACE_TIME"); t && std::string(t) == "1") s.traceTime = true;
 
   // The descriptor a parent shares for the window hand-over: taken only when it

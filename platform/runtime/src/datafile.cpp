@@ -1,5 +1,6 @@
 #include "vt/datafile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "vt/types.h"
 
@@ -49,7 +52,73 @@ bool HasSuiteEnding(const std::string& fileName) {
 // A program: every program file of the suite may be executed.
 bool IsExecutable(const struct stat& st) { return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0; }
 
+// True when the folder holds, under a name of the suite's own files, the
+// file that st describes (links in the folder followed, as the programs
+// follow them when they read their data).
+bool FolderHoldsAsSuiteFile(const std::string& folder, const struct stat& st) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  bool found = false;
+  while (const dirent* e = ::readdir(dir)) {
+    if (!HasSuiteEnding(e->d_name)) continue;
+    struct stat other {};
+    if (::fstatat(::dirfd(dir), e->d_name, &other, 0) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// True when a file of more than one name is one of the suite's own files
+// under another name: the same file as a data or font file in the folder of
+// target (the name it is written under), in the current folder or in the
+// programs' folder. A file of one name only is its own (and was judged by
+// that name); one with names elsewhere as well, a user's file kept in two
+// places, is the user's.
+bool IsOtherNameOfSuiteFile(const struct stat& st, const std::string& target) {
+  if (st.st_nlink <= 1) return false;
+  const fs::path t(target);
+  std::vector<std::string> folders = {t.has_parent_path() ? t.parent_path().string() : std::string("."), "."};
+  if (const std::string programs = ProgramFolder(); !programs.empty()) folders.push_back(programs);
+  std::vector<std::pair<dev_t, ino_t>> seen;
+  for (const std::string& folder : folders) {
+    struct stat fst {};
+    if (::stat(folder.c_str(), &fst) != 0) continue;
+    const std::pair<dev_t, ino_t> id{fst.st_dev, fst.st_ino};
+    if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+    seen.push_back(id);
+    if (FolderHoldsAsSuiteFile(folder, st)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : self.parent_path().string();
+}
+
+std::string OutputFileTarget(const std::string& path) {
+  // As many links in a row as the system itself follows.
+  constexpr int kMostLinks = 40;
+  std::string name = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+    std::error_code ec;
+    const fs::path to = fs::read_symlink(name, ec);
+    if (ec || to.empty()) return name;
+    // Not made lexically normal: "folder/.." is the parent of where the
+    // folder really is, which only the system can tell.
+    const fs::path from(name);
+    name = to.is_absolute() || !from.has_parent_path() ? to.string() : (from.parent_path() / to).string();
+  }
+  return path;
+}
 
 bool IsReadableDataFile(const std::string& path) {
   const int fd = OpenRegular(path);
@@ -99,15 +168,24 @@ OutputFileProblem CheckOutputFileName(const std::string& path) {
   if (path.empty()) return OutputFileProblem::Empty;
   if (path.back() == '/') return OutputFileProblem::NotAFile;
   if (HasSuiteEnding(fs::path(path).filename().string())) return OutputFileProblem::SuiteFile;
+  // A link is judged by the name it leads to, whether a file is there yet or not.
+  const std::string target = OutputFileTarget(path);
+  if (HasSuiteEnding(fs::path(target).filename().string())) return OutputFileProblem::SuiteFile;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return OutputFileProblem::None;  // a new file
   if (!S_ISREG(st.st_mode)) return OutputFileProblem::NotAFile;
-  if (IsExecutable(st)) return OutputFileProblem::SuiteFile;
-  // A link to a data or font file.
-  std::error_code ec;
-  const fs::path resolved = fs::canonical(path, ec);
-  if (!ec && HasSuiteEnding(resolved.filename().string())) return OutputFileProblem::SuiteFile;
+  if (IsExecutable(st) || IsOtherNameOfSuiteFile(st, target)) return OutputFileProblem::SuiteFile;
   return OutputFileProblem::None;
+}
+
+std::string OutputFileProblemText(OutputFileProblem problem) {
+  switch (problem) {
+    case OutputFileProblem::None: break;
+    case OutputFileProblem::Empty: return "no file is named";
+    case OutputFileProblem::NotAFile: return "it is not a regular file";
+    case OutputFileProblem::SuiteFile: return "it is one of the suite's own files (or another name of one)";
+  }
+  return {};
 }
 
 int OpenOutputFileForAppend(const std::string& path) {
@@ -117,7 +195,8 @@ int OpenOutputFileForAppend(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || IsExecutable(st)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || IsExecutable(st) ||
+      IsOtherNameOfSuiteFile(st, OutputFileTarget(path))) {
     ::close(fd);
     errno = S_ISREG(st.st_mode) ? EPERM : EISDIR;
     return -1;

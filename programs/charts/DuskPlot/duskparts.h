@@ -72,9 +72,10 @@ String TrimBlanks(std::string_view name);
 TableNameProblem CheckTableFileName(const String& name);
 
 // The table file while a run writes it: the lines go to a temporary file in
-// the folder of the name, which takes the name only when Commit is called, so
-// the name always holds a whole table (the earlier one until then). A program
-// that ends before Commit (Ctrl-Break, an error) leaves no temporary behind.
+// the folder of the name (of the file it leads to, when the name is a link),
+// which takes that name only when Commit is called, so the name always holds
+// a whole table (the earlier one until then). A program that ends before
+// Commit (Ctrl-Break, an error) leaves no temporary behind.
 class TableFile {
  public:
   TableFile() = default;

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "duskparts.h"
 #include "vt/datafile.h"
@@ -25,6 +28,19 @@ String Triple(const std::array<Extended, 3>& t) {
 // The table being written, for the exit hook that removes its temporary
 // when the program ends in the middle of a run.
 TableFile* OpenTable = nullptr;
+
+// The hidden ".NAME.PID.N.tmp" beside the table. A long NAME is cut short
+// (at a whole UTF-8 character) so that the temporary's name is never longer
+// than the folder allows, whenever the table's own name fits.
+fs::path TemporaryName(const fs::path& folder, const std::string& fileName, int attempt) {
+  const std::string tail = "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
+  const long asked = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t longest = asked > 0 ? static_cast<std::size_t>(asked) : NAME_MAX;
+  const std::size_t room = longest > tail.size() + 1 ? longest - tail.size() - 1 : 0;
+  std::size_t cut = std::min(fileName.size(), room);
+  while (cut > 0 && cut < fileName.size() && (static_cast<unsigned char>(fileName[cut]) & 0xC0) == 0x80) --cut;
+  return folder / ("." + fileName.substr(0, cut) + tail);
+}
 
 }  // namespace
 
@@ -88,11 +104,14 @@ TableNameProblem CheckTableFileName(const String& name) { return CheckOutputFile
 TableFile::~TableFile() { Discard(); }
 
 // The name is the program's text (code page 850); the file on disk is named
-// by the same text in UTF-8, and so is its temporary.
+// by the same text in UTF-8, and so is its temporary. A name that is a
+// symbolic link leads to where the table goes: the table replaces the file
+// the link names (the temporary is made in that file's folder), and the link
+// stays a link.
 bool TableFile::Create(const std::string& typedName) {
   Discard();
   failed_ = false;
-  const std::string name = FileNameOnDisk(typedName);
+  const std::string name = OutputFileTarget(FileNameOnDisk(typedName));
   name_ = name;
   // An existing file that may not be written is not replaced.
   struct stat st {};
@@ -115,8 +134,7 @@ bool TableFile::Create(const std::string& typedName) {
     });
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path temp = folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                    std::to_string(attempt) + ".tmp");
+    const fs::path temp = TemporaryName(folder, path.filename().string(), attempt);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno == EEXIST) continue;

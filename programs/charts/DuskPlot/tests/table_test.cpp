@@ -135,16 +135,25 @@ TEST_F(TableFolder, CreateFailsInAMissingFolder) {
   EXPECT_TRUE(Entries().empty());
 }
 
-TEST_F(TableFolder, ALinkIsReplacedAndItsTargetLeftAlone) {
-  Put("elsewhere.txt", "kept\n");
+TEST_F(TableFolder, ALinkStaysALinkAndWhatItNamesGetsTheTable) {
+  Put("elsewhere.txt", "old\n");
   fs::create_symlink(dir_ / "elsewhere.txt", dir_ / "t.sol");
   TableFile file;
   ASSERT_TRUE(file.Create(At("t.sol")));
   EXPECT_TRUE(file.WriteLine("table"));
   ASSERT_TRUE(file.Commit());
-  EXPECT_FALSE(fs::is_symlink(dir_ / "t.sol"));
-  EXPECT_EQ(ReadWholeFile(dir_ / "t.sol"), "table\r\n");
-  EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere.txt"), "kept\n");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "t.sol"));
+  EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere.txt"), "table\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"elsewhere.txt", "t.sol"}));
+  // A relative link is read from its own folder, not the current one.
+  fs::create_directory(dir_ / "sub");
+  fs::create_symlink("../elsewhere.txt", dir_ / "sub/r.sol");
+  ASSERT_TRUE(file.Create(At("sub/r.sol")));
+  EXPECT_TRUE(file.WriteLine("again"));
+  ASSERT_TRUE(file.Commit());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "sub/r.sol"));
+  EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere.txt"), "again\r\n");
+  EXPECT_EQ(vt::testkit::EntryNames(dir_ / "sub"), std::vector<std::string>{"r.sol"});
 }
 
 TEST(RunChecks, RefuseWhatCouldNotRun) {
