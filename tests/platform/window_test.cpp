@@ -1,7 +1,8 @@
 // The window backend in a real X display: keys typed into the window (with
 // xdotool, as a user's keyboard would), the window of a program hidden while
-// its child runs, Ctrl-C, a window that cannot start (its message box), and
-// the signals that end a program waiting in its window. Each test has an X
+// its child runs, Ctrl-C, a window that cannot start (its message box, a
+// display that does not answer), and the signals that end a program waiting
+// in its window. Each test has an X
 // server of its own, so that no other window takes the keyboard focus.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -38,7 +39,12 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string kv = *e;
-    if (kv.rfind("VT_", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0 || kv.rfind("TMPDIR=", 0) == 0) continue;
+    // The display, the window library's driver and the backend are each
+    // test's own.
+    if (kv.rfind("VT_", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0 || kv.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        kv.rfind("SDL_VIDEODRIVER=", 0) == 0 || kv.rfind("TMPDIR=", 0) == 0) {
+      continue;
+    }
     env.push_back(kv);
   }
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
@@ -302,6 +308,50 @@ TEST_F(Window, AWindowThatCannotStartSaysWhyInAMessageBox) {
       }
       ADD_FAILURE() << "no message box came: " << Log();
     }
+  }
+}
+
+// A display that does not answer (no X server behind DISPLAY, no compositor
+// behind WAYLAND_DISPLAY) is a window that cannot start, where the window
+// library would quietly take a driver that shows nothing and the program would
+// wait for keys that no one can type: the program, and the menu through the
+// start script, end at once with code 1 and the line that names the display.
+TEST_F(Window, ADisplayThatDoesNotAnswerEndsTheProgramAndIsNamed) {
+  int number = 900;  // above the numbers of the tests' own servers
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+         fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
+    ++number;
+  }
+  const std::string x = "DISPLAY=:" + std::to_string(number);
+  const std::string wayland = "WAYLAND_DISPLAY=" + (dir_ / "no-compositor").string();
+  // The start script in a tree of its own whose build/bin is this build's.
+  const fs::path tree = dir_ / "tree";
+  fs::create_directories(tree / "scripts");
+  fs::create_directories(tree / "build");
+  fs::create_directory_symlink(VT_BIN_DIR, tree / "build" / "bin");
+  fs::copy_file(fs::path(VT_SOURCE_DIR) / "scripts" / "start.sh", tree / "scripts" / "start.sh");
+
+  struct Case {
+    const char* what;
+    std::string program;
+    std::vector<std::string> env;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"no X server", (dir_ / "SdlKeys").string(), {x}, x},
+      {"no Wayland compositor", (dir_ / "SdlKeys").string(), {wayland}, wayland},
+      {"neither", (dir_ / "SdlKeys").string(), {wayland, x}, wayland + " or " + x},
+      {"the menu from the start script", (tree / "scripts" / "start.sh").string(), {x}, x},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> env = c.env;
+    env.push_back("LSAN_OPTIONS=detect_leaks=0");
+    const pid_t p = Spawn({c.program}, env, dir_.string(), (dir_ / "out.txt").string());
+    EXPECT_EQ(WaitFor(p, 20), 1) << Log();
+    EXPECT_NE(ReadWholeFile(dir_ / "out.txt.err").find("vantorim: cannot open a window: no display answers at " + c.named + "\n"),
+              std::string::npos)
+        << Log();
   }
 }
 
