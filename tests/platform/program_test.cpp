@@ -1,5 +1,6 @@
 // Whole programs on the headless backend: the key hand-over to a child
-// process, saved screens, the end of the script, break, and the printer.
+// process, saved screens, the end of the script, break, the names Exec
+// runs, and the printer.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "vt/dos.h"
 #include "vt/testkit.h"
 
 namespace {
@@ -126,6 +128,20 @@ TEST(Programs, WithoutADisplayTheGraphicsDoNotStartAndTheWindowFails) {
   o.env["VT_BACKEND"] = "headless";
   r = testkit::Run("OpenGraphics", o);
   EXPECT_EQ(r.out, "graphics\nnot text\n");
+}
+
+// Exec runs a program of the current directory only: a name with a path in
+// it, "/" or the DOS "\", is never run, even where the path leads to a
+// program, and gives 2 as a missing file does.
+TEST(Programs, ExecRunsOnlyAProgramOfTheCurrentDirectory) {
+  const std::string relative = fs::relative(VT_PROBE).string();
+  ASSERT_NE(relative.find('/'), std::string::npos);
+  std::string dos = relative;
+  std::replace(dos.begin(), dos.end(), '/', '\\');
+  for (const std::string& name : {std::string("NoSuchProgram.exe"), std::string(VT_PROBE), relative, dos + ".exe"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(vt::Exec(name, " "), 2);
+  }
 }
 
 TEST(Printer, WritesTheFileTheEnvironmentNamesOrLpt1) {
