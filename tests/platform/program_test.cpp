@@ -1,8 +1,9 @@
 // Whole programs on the headless backend: the key hand-over to a child
 // process, saved screens, the end of the script, break, the names Exec
-// runs, and the printer.
+// runs, the start script, and the printer.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -141,6 +142,31 @@ TEST(Programs, ExecRunsOnlyAProgramOfTheCurrentDirectory) {
   for (const std::string& name : {std::string("NoSuchProgram.exe"), std::string(VT_PROBE), relative, dos + ".exe"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(vt::Exec(name, " "), 2);
+  }
+}
+
+// The start script starts the menu of build/bin, and nothing in its place:
+// where build/bin or the menu in it is missing, it says so and fails.
+TEST(Start, TheStartScriptStartsOnlyTheMenu) {
+  for (const bool haveBin : {false, true}) {
+    SCOPED_TRACE(haveBin ? "build/bin without SkyIndex" : "no build/bin");
+    const vt::testkit::ScratchDir tree("start");
+    fs::create_directory(tree / "scripts");
+    fs::copy_file(fs::path(VT_SOURCE_DIR) / "scripts" / "start.sh", tree / "scripts" / "start.sh");
+    if (haveBin) {
+      // Another program, which tells when it is started.
+      fs::create_directories(tree / "build" / "bin");
+      std::ofstream(tree / "build" / "bin" / "SunSweep") << "#!/bin/sh\ntouch '" << (tree / "started").string() << "'\n";
+      fs::permissions(tree / "build" / "bin" / "SunSweep", fs::perms::owner_all);
+    }
+    const std::string cmd = "VT_BACKEND=headless VT_KEYS=x '" + (tree / "scripts" / "start.sh").string() +
+                            "' </dev/null >'" + (tree / "out").string() + "' 2>'" + (tree / "err").string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(tree.Read("err"), "build/bin/SkyIndex is missing: run scripts/setup.sh first\n");
+    EXPECT_EQ(tree.Read("out"), "");
+    EXPECT_FALSE(fs::exists(tree / "started"));
   }
 }
 
