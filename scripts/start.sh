@@ -14,17 +14,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${VT_BACKEND:
   exit 98
 fi
 
-cd "$(dirname "$0")/../build/bin"
-
-if [ -x ./SkyIndex ]; then
-  exec ./SkyIndex
+# The menu, and only the menu, from the build's installed directory.
+bin="$(dirname "$0")/../build/bin"
+if [ ! -x "$bin/SkyIndex" ] || [ ! -f "$bin/SkyIndex" ]; then
+  echo "build/bin/SkyIndex is missing: run scripts/setup.sh first" >&2
+  exit 1
 fi
-echo "The menu SkyIndex is not built yet; these programs are:"
-found=""
-for f in *; do
-  if [ -f "$f" ] && [ -x "$f" ]; then echo "  $f"; found="$f"; fi
-done
-if [ -n "$found" ]; then
-  echo "Starting $found"
-  exec "./$found"
-fi
+cd "$bin"
+exec ./SkyIndex

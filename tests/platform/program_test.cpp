@@ -1,12 +1,15 @@
 // Whole programs on the headless backend: the key hand-over to a child
-// process, saved screens, the end of the script, break, and the printer.
+// process, saved screens, the end of the script, break, the names Exec
+// runs, the start script, and the printer.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "vt/dos.h"
 #include "vt/testkit.h"
 
 namespace {
@@ -126,6 +129,45 @@ TEST(Programs, WithoutADisplayTheGraphicsDoNotStartAndTheWindowFails) {
   o.env["VT_BACKEND"] = "headless";
   r = testkit::Run("OpenGraphics", o);
   EXPECT_EQ(r.out, "graphics\nnot text\n");
+}
+
+// Exec runs a program of the current directory only: a name with a path in
+// it, "/" or the DOS "\", is never run, even where the path leads to a
+// program, and gives 2 as a missing file does.
+TEST(Programs, ExecRunsOnlyAProgramOfTheCurrentDirectory) {
+  const std::string relative = fs::relative(VT_PROBE).string();
+  ASSERT_NE(relative.find('/'), std::string::npos);
+  std::string dos = relative;
+  std::replace(dos.begin(), dos.end(), '/', '\\');
+  for (const std::string& name : {std::string("NoSuchProgram.exe"), std::string(VT_PROBE), relative, dos + ".exe"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(vt::Exec(name, " "), 2);
+  }
+}
+
+// The start script starts the menu of build/bin, and nothing in its place:
+// where build/bin or the menu in it is missing, it says so and fails.
+TEST(Start, TheStartScriptStartsOnlyTheMenu) {
+  for (const bool haveBin : {false, true}) {
+    SCOPED_TRACE(haveBin ? "build/bin without SkyIndex" : "no build/bin");
+    const vt::testkit::ScratchDir tree("start");
+    fs::create_directory(tree / "scripts");
+    fs::copy_file(fs::path(VT_SOURCE_DIR) / "scripts" / "start.sh", tree / "scripts" / "start.sh");
+    if (haveBin) {
+      // Another program, which tells when it is started.
+      fs::create_directories(tree / "build" / "bin");
+      std::ofstream(tree / "build" / "bin" / "SunSweep") << "#!/bin/sh\ntouch '" << (tree / "started").string() << "'\n";
+      fs::permissions(tree / "build" / "bin" / "SunSweep", fs::perms::owner_all);
+    }
+    const std::string cmd = "VT_BACKEND=headless VT_KEYS=x '" + (tree / "scripts" / "start.sh").string() +
+                            "' </dev/null >'" + (tree / "out").string() + "' 2>'" + (tree / "err").string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(tree.Read("err"), "build/bin/SkyIndex is missing: run scripts/setup.sh first\n");
+    EXPECT_EQ(tree.Read("out"), "");
+    EXPECT_FALSE(fs::exists(tree / "started"));
+  }
 }
 
 TEST(Printer, WritesTheFileTheEnvironmentNamesOrLpt1) {

@@ -1,8 +1,10 @@
 // The window backend in a real X display: keys typed into the window (with
 // xdotool, as a user's keyboard would), the window of a program hidden while
-// its child runs, Ctrl-C, a window that cannot start (its message box), and
-// the signals that end a program waiting in its window. Each test has an X
-// server of its own, so that no other window takes the keyboard focus.
+// its child runs, Ctrl-C, a window that cannot start (its message box, a
+// display that does not answer), a graphics start-up that ends the program
+// (its message box), and the signals that end a program waiting in its
+// window. Each test has an X server of its own, so that no other window takes
+// the keyboard focus.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -38,7 +40,12 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string kv = *e;
-    if (kv.rfind("VT_", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0 || kv.rfind("TMPDIR=", 0) == 0) continue;
+    // The display, the window library's driver and the backend are each
+    // test's own.
+    if (kv.rfind("VT_", 0) == 0 || kv.rfind("DISPLAY=", 0) == 0 || kv.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        kv.rfind("SDL_VIDEODRIVER=", 0) == 0 || kv.rfind("TMPDIR=", 0) == 0) {
+      continue;
+    }
     env.push_back(kv);
   }
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
@@ -154,16 +161,47 @@ class Window : public ::testing::Test {
     if (!id.empty()) Xdo("windowfocus --sync " + id);
     return id;
   }
-  // A visible window of that title, found by reading each one's name (the
-  // window library's message box names itself in a way that xdotool's search
-  // by name does not read); "" when there is none.
-  std::string VisibleNamed(const std::string& title) {
+  // A visible window of that title other than except, found by reading each
+  // one's name (the window library's message box names itself in a way that
+  // xdotool's search by name does not read); "" when there is none.
+  std::string VisibleNamed(const std::string& title, const std::string& except = "") {
     std::istringstream ids(Xdo("search --onlyvisible --class ''"));
     for (std::string id; std::getline(ids, id);) {
-      if (!id.empty() && Xdo("getwindowname " + id) == title) return id;
+      if (!id.empty() && id != except && Xdo("getwindowname " + id) == title) return id;
     }
     return {};
   }
+  // Waits for the program's message box (a visible window of the program's
+  // title other than its own window, except) or for its end. A box that comes
+  // is closed with Enter; then the exit code of the program, which ends
+  // (-1 when it does not end in time). boxShown says whether a box came.
+  int CloseBoxAndWait(pid_t p, const std::string& title, const std::string& except, bool& boxShown) {
+    std::string box;
+    int status = 0;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (box.empty() && !ended && std::chrono::steady_clock::now() < deadline) {
+      box = VisibleNamed(title, except);
+      ended = ::waitpid(p, &status, WNOHANG) == p;
+      if (box.empty() && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    boxShown = !box.empty();
+    if (boxShown) {
+      Xdo("windowfocus --sync " + box);
+      Xdo("key --window " + box + " Return");
+      return WaitFor(p, 20);
+    }
+    if (!ended) {
+      ::kill(p, SIGKILL);
+      ::waitpid(p, nullptr, 0);
+      return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  // A check for a message box that did not come: the window library draws
+  // its box with the X server's core fonts, and a server without them (Xvfb
+  // without Debian's xfonts-base) shows none; true when that is so.
+  bool ServerCannotShowABox() { return XFonts("-*-*-medium-r-normal--*-120-*-*-*-*-*-*").empty(); }
   // The X server's core fonts of that pattern (xlsfonts), "" when none or no xlsfonts.
   std::string XFonts(const std::string& pattern) {
     if (!Installed("xlsfonts")) return {};
@@ -271,37 +309,89 @@ TEST_F(Window, AWindowThatCannotStartSaysWhyInAMessageBox) {
     fs::remove(dir_ / "cp850-8x16.psf.gz");
     if (c.font) std::ofstream(dir_ / "cp850-8x16.psf.gz") << c.font;
     const pid_t p = Start("SdlKeys");
-    // The box, or the program's end when no box could be shown.
-    std::string box;
-    int status = 0;
-    bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (box.empty() && !ended && std::chrono::steady_clock::now() < deadline) {
-      box = VisibleNamed("SdlKeys");
-      ended = ::waitpid(p, &status, WNOHANG) == p;
-      if (box.empty() && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!box.empty()) {
-      Xdo("windowfocus --sync " + box);
-      Xdo("key --window " + box + " Return");
-      EXPECT_EQ(WaitFor(p, 20), 2) << Log();
-    } else {
-      if (!ended) ::kill(p, SIGKILL);
-      EXPECT_TRUE(ended) << "neither a message box nor the program's end: " << Log();
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
-    }
+    bool box = false;
+    EXPECT_EQ(CloseBoxAndWait(p, "SdlKeys", "", box), 2) << Log();
     EXPECT_NE(ReadWholeFile(dir_ / "out.txt.err")
                   .find("Runtime error 2: the text screen font cp850-8x16.psf.gz is missing or broken"),
               std::string::npos)
         << Log();
-    if (box.empty()) {
-      // The window library draws its box with the X server's core fonts; a
-      // server without them (Xvfb without Debian's xfonts-base) shows none.
-      if (XFonts("-*-*-medium-r-normal--*-120-*-*-*-*-*-*").empty()) {
-        GTEST_SKIP() << "the X server has no fonts for a message box (Debian's xfonts-base)";
-      }
+    if (!box) {
+      if (ServerCannotShowABox()) GTEST_SKIP() << "the X server has no fonts for a message box (Debian's xfonts-base)";
       ADD_FAILURE() << "no message box came: " << Log();
     }
+  }
+}
+
+// A graphics start-up that ends the program (the graphics driver's 8x8 font
+// cut short) says why in the same kind of box, over the window that shows the
+// "Graphics error: ..." line: the program ends with code 1 once the box is
+// closed, with the line on the error stream as before.
+TEST_F(Window, AGraphicsStartUpThatEndsTheProgramSaysWhyInAMessageBox) {
+  for (const auto& e : fs::directory_iterator(VT_BIN_DIR)) {
+    if (!fs::exists(fs::symlink_status(dir_ / e.path().filename()))) {
+      fs::create_symlink(e.path(), dir_ / e.path().filename());
+    }
+  }
+  const std::string font = ReadWholeFile(fs::path(VT_BIN_DIR) / "cp850-8x8.psf.gz");
+  fs::remove(dir_ / "cp850-8x8.psf.gz");
+  std::ofstream(dir_ / "cp850-8x8.psf.gz", std::ios::binary) << font.substr(0, font.size() / 2);
+
+  const pid_t p = Start("LeapYr");
+  const std::string window = Focus("LeapYr");
+  ASSERT_FALSE(window.empty()) << Log();
+  Xdo("key space");  // past the title screen, into the graphics
+  bool box = false;
+  EXPECT_EQ(CloseBoxAndWait(p, "LeapYr", window, box), 1) << Log();
+  EXPECT_NE(ReadWholeFile(dir_ / "out.txt.err").find("Graphics error: Invalid device driver file (cp850-8x8.psf.gz)\n"),
+            std::string::npos)
+      << Log();
+  if (!box) {
+    if (ServerCannotShowABox()) GTEST_SKIP() << "the X server has no fonts for a message box (Debian's xfonts-base)";
+    ADD_FAILURE() << "no message box came: " << Log();
+  }
+}
+
+// A display that does not answer (no X server behind DISPLAY, no compositor
+// behind WAYLAND_DISPLAY) is a window that cannot start, where the window
+// library would quietly take a driver that shows nothing and the program would
+// wait for keys that no one can type: the program, and the menu through the
+// start script, end at once with code 1 and the line that names the display.
+TEST_F(Window, ADisplayThatDoesNotAnswerEndsTheProgramAndIsNamed) {
+  int number = 900;  // above the numbers of the tests' own servers
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+         fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
+    ++number;
+  }
+  const std::string x = "DISPLAY=:" + std::to_string(number);
+  const std::string wayland = "WAYLAND_DISPLAY=" + (dir_ / "no-compositor").string();
+  // The start script in a tree of its own whose build/bin is this build's.
+  const fs::path tree = dir_ / "tree";
+  fs::create_directories(tree / "scripts");
+  fs::create_directories(tree / "build");
+  fs::create_directory_symlink(VT_BIN_DIR, tree / "build" / "bin");
+  fs::copy_file(fs::path(VT_SOURCE_DIR) / "scripts" / "start.sh", tree / "scripts" / "start.sh");
+
+  struct Case {
+    const char* what;
+    std::string program;
+    std::vector<std::string> env;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"no X server", (dir_ / "SdlKeys").string(), {x}, x},
+      {"no Wayland compositor", (dir_ / "SdlKeys").string(), {wayland}, wayland},
+      {"neither", (dir_ / "SdlKeys").string(), {wayland, x}, wayland + " or " + x},
+      {"the menu from the start script", (tree / "scripts" / "start.sh").string(), {x}, x},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> env = c.env;
+    env.push_back("LSAN_OPTIONS=detect_leaks=0");
+    const pid_t p = Spawn({c.program}, env, dir_.string(), (dir_ / "out.txt").string());
+    EXPECT_EQ(WaitFor(p, 20), 1) << Log();
+    EXPECT_NE(ReadWholeFile(dir_ / "out.txt.err").find("vantorim: cannot open a window: no display answers at " + c.named + "\n"),
+              std::string::npos)
+        << Log();
   }
 }
 

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,14 @@ void SwapVectors() {}
 
 int Exec(const String& path, const String& commandLine) {
   std::string name = path;
-  std::replace(name.begin(), name.end(), '\\', '/');
   if (name.size() >= 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0) name.resize(name.size() - 4);
-  if (name.empty()) return kFileNotFound;
-  const std::string file = name[0] == '/' ? name : "./" + name;
+  // Only a program of the current directory runs: a name with a path in it
+  // (a "/", or the DOS "\") is not looked for: it gives what a missing file does.
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos) return kFileNotFound;
+  const std::string file = "./" + name;
 
   struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return errno == ENOTDIR ? kPathNotFound : kFileNotFound;
+  if (::stat(file.c_str(), &st) != 0) return kFileNotFound;
   if (!S_ISREG(st.st_mode) || ::access(file.c_str(), X_OK) != 0) return kFileAccessDenied;
 
   backend::ChildStart start = backend::PrepareChild();
@@ -51,7 +51,7 @@ int Exec(const String& path, const String& commandLine) {
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  std::vector<std::string> args = {name.substr(name.rfind('/') + 1)};
+  std::vector<std::string> args = {name};
   for (std::size_t i = 0; i < commandLine.size();) {
     while (i < commandLine.size() && commandLine[i] == ' ') ++i;
     const std::size_t start0 = i;

@@ -727,6 +727,13 @@ bool OpenDisplay() {
   return s.headless || sdl::Open();
 }
 
+void ShowStartFailure(const std::string& line) {
+  State& s = Ready();
+  if (s.headless) return;
+  if (sdl::Open()) SdlPresent();
+  sdl::ShowStartFailure(line);
+}
+
 void ModeChanged() {}
 
 namespace {

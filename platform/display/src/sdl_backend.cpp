@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "backend_internal.h"
 #include "vt/backend.h"
@@ -220,6 +222,31 @@ void DrawGraphics(std::uint32_t* px, int pitchWords, const Screen& s) {
   }
 }
 
+// Where no display answers, the window library falls back on a video driver
+// that shows nothing (its offscreen or dummy driver): a window there is never
+// seen, and the program would wait for keys that no one can type. Such a
+// driver is taken only when the user names a driver himself (SDL_VIDEODRIVER).
+bool InvisibleDriverTaken() {
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (named && *named) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
+// Why no window could be opened: the displays the environment names.
+std::string NoDisplayAnswers() {
+  std::vector<std::string> tried;
+  for (const char* var : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = std::getenv(var);
+    if (value && *value) tried.push_back(std::string(var) + "=" + value);
+  }
+  if (tried.empty()) return "no display is named (DISPLAY and WAYLAND_DISPLAY are not set)";
+  std::string text = "no display answers at " + tried[0];
+  for (std::size_t i = 1; i < tried.size(); ++i) text += " or " + tried[i];
+  return text;
+}
+
 }  // namespace
 
 bool Available() { return true; }
@@ -233,6 +260,12 @@ bool Open() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     w.error = SDL_GetError();
     w.failed = true;
+    return false;
+  }
+  if (InvisibleDriverTaken()) {
+    w.error = NoDisplayAnswers();
+    w.failed = true;
+    SDL_Quit();
     return false;
   }
   w.displayFound = true;

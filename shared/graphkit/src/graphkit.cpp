@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "vt/backend.h"
 #include "vt/crt.h"
 #include "vt/graph.h"
 #include "vt/headless.h"
@@ -45,9 +46,11 @@ void StartGraphics(String bgiDriverPath) {
       const String message = "Graphics error: " + GraphErrorMsg(ScreenInitError);
       WriteLn(message);
       // The program ends here: the error stream gets the reason too, since the
-      // screen that shows it goes away with the program.
+      // screen that shows it goes away with the program, and so does a message
+      // box over the window, which the program waits for.
       auto endWith = [&] {
         std::cerr << message << std::endl;
+        backend::ShowStartFailure(Cp850ToUtf8(message));
         Halt(1);
       };
       if (ScreenInitError != grFileNotFound) endWith();

@@ -28,7 +28,8 @@ std::int64_t ClockMillis();
 // program file of that name from the current directory as a child process
 // (a ".exe" suffix is dropped; nothing is looked up on the PATH), hands it the
 // keys still queued, waits for it, and takes back the keys it left unread.
-// Returns the platform's error code: 0 when it ran, 2 when the file is not there.
+// Returns the platform's error code: 0 when it ran, 2 when the file is not there
+// or the name holds a path ("/" or "\"), which is never run.
 void SwapVectors();
 int Exec(const String& path, const String& commandLine);
 

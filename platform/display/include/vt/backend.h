@@ -39,6 +39,12 @@ std::uint64_t FramesShown();
 // Opens the window for the graphics mode; false when no display can be opened.
 // Headless: always true.
 bool OpenDisplay();
+// The line of a failure that ends the program (the caller ends it), for a user
+// who sees only the window: where the window backend finds a display, the
+// window shows the screen as it stands and a message box of the window
+// library shows the line; returns once the box is closed. Headless, or with
+// no display: nothing. (The graphics start-up calls this too.)
+void ShowStartFailure(const std::string& line);
 
 // Program start. PrepareChild writes what the child takes over (the queued
 // keys; headless also the rest of the script and the clock) into a new file,
