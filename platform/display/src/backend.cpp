@@ -563,8 +563,6 @@ void Break() {
   Halt(kBreak);
 }
 
-bool Exiting() { return S().exiting; }
-
 }  // namespace internal
 
 bool IsHeadless() {
@@ -895,16 +893,6 @@ const std::string& ProgramName() {
 }
 
 }  // namespace vt::backend
-
-namespace vt {
-
-void PresentIfDue() {
-  if (backend::IsHeadless()) return;
-  backend::Ready();
-  backend::SdlPresentIfDue();
-}
-
-}  // namespace vt
 
 namespace vt::headless {
 
