@@ -159,7 +159,7 @@ void BM_SphereScene(benchmark::State& state) {
     SetColor(2);
     int px = cx + r, py = cy;
     for (int t = 1; t <= 360; ++t) {
-      const double a = t * 0.017453292519943295;
+      const double a = t * static_cast<double>(kRadPerDegree);
       const int x = cx + static_cast<int>(r * std::cos(a)), y = cy - static_cast<int>(r * 0.34 * std::sin(a));
       Line(px, py, x, y);
       px = x;

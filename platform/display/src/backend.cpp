@@ -602,8 +602,6 @@ void Break() {
   Halt(kBreak);
 }
 
-bool Exiting() { return S().exiting; }
-
 }  // namespace internal
 
 bool IsHeadless() {
@@ -946,16 +944,6 @@ const std::string& ProgramName() {
 }
 
 }  // namespace vt::backend
-
-namespace vt {
-
-void PresentIfDue() {
-  if (backend::IsHeadless()) return;
-  backend::Ready();
-  backend::SdlPresentIfDue();
-}
-
-}  // namespace vt
 
 namespace vt::headless {
 

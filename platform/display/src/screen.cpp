@@ -134,16 +134,13 @@ bool LoadPsfFont(const std::string& path, BitmapFont& out) {
 }
 
 const BitmapFont* TryTextFont8x16() {
-  static const BitmapFont* font = [] {
-    auto* f = new BitmapFont;
+  static const std::optional<BitmapFont> font = []() -> std::optional<BitmapFont> {
+    BitmapFont f;
     const std::string dir = ProgramDirectory();
-    if ((dir.empty() || !LoadPsfFont(dir + "/" + kTextFontFile, *f)) && !LoadPsfFont(kTextFontFile, *f)) {
-      delete f;
-      return static_cast<BitmapFont*>(nullptr);
-    }
+    if ((dir.empty() || !LoadPsfFont(dir + "/" + kTextFontFile, f)) && !LoadPsfFont(kTextFontFile, f)) return std::nullopt;
     return f;
   }();
-  return font;
+  return font ? &*font : nullptr;
 }
 
 std::string TextFontProblem() { return std::string("the text screen font ") + kTextFontFile + " is missing or broken"; }

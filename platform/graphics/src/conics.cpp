@@ -28,7 +28,7 @@ Dir AngleDir(int degrees) {
     case 180: return {-1, 0};
     case 270: return {0, -1};
     default: {
-      double a = degrees * 0.017453292519943295;
+      double a = degrees * static_cast<double>(kRadPerDegree);
       return {std::cos(a), std::sin(a)};
     }
   }

@@ -555,7 +555,7 @@ TEST_F(Graph, FloodFillsARingAndAStarWithoutLeaking) {
   SetColor(14);
   int px = 0, py = 0;
   for (int i = 0; i <= 10; ++i) {
-    double a = i * 36 * 0.017453292519943295, r = (i % 2) ? 60 : 20;
+    double a = i * 36 * static_cast<double>(kRadPerDegree), r = (i % 2) ? 60 : 20;
     int x = 200 + static_cast<int>(std::lround(r * std::cos(a))), y = 200 - static_cast<int>(std::lround(r * std::sin(a)));
     if (i > 0) Line(px, py, x, y);
     px = x;

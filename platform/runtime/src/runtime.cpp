@@ -85,8 +85,13 @@ namespace {
 volatile sig_atomic_t pendingSignal = 0;
 int wakePipe[2] = {-1, -1};
 
+}  // namespace
+
 // Async-signal-safe: records the first signal and wakes a poll on the pipe.
-extern "C" void OnTerminationSignal(int sig) {
+// The handler has the C linkage that sigaction expects, and is private to
+// this file.
+extern "C" {
+static void OnTerminationSignal(int sig) {
   if (pendingSignal == 0) pendingSignal = sig;
   const int saved = errno;
   if (wakePipe[1] >= 0) {
@@ -95,8 +100,7 @@ extern "C" void OnTerminationSignal(int sig) {
   }
   errno = saved;
 }
-
-}  // namespace
+}  // extern "C"
 
 void CatchTerminationSignals() {
   static bool done = false;

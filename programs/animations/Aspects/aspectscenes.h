@@ -7,7 +7,7 @@
 
 namespace vt::aspects {
 
-inline constexpr Extended DegToRad = 0.017453292519943295L;
+inline constexpr Extended DegToRad = kRadPerDegree;
 
 // The delay scale of every frame: DelayFactor x 1.0, set when the program starts.
 extern Extended DelayScale;

@@ -16,7 +16,6 @@ namespace {
 
 using namespace vt;
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
 constexpr int kStarHalf = 6;  // the star images are 13 x 13 squares
 
 // The program's globals.

@@ -19,7 +19,6 @@ namespace {
 
 using namespace vt;
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
 constexpr int OrbitRadius = 150;
 constexpr int EarthRadius = 20;
 constexpr Extended OrbitStep = 0.5L;

@@ -17,7 +17,6 @@ int FocalDistance = 0;
 
 namespace {
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
 // The real Earth's equatorial radius over its polar radius.
 constexpr Extended kRealAxisRatio = 1.0033640923510632L;
 constexpr int kHorizonHalf = 35;

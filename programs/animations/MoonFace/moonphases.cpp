@@ -17,8 +17,6 @@ namespace vt::moonface {
 
 namespace {
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
-
 const String kSceneKeys = "Tecle:     C para Continuar     P para Parar a imagem      F para Finalizar";
 
 // The program's globals.

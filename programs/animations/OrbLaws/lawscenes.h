@@ -8,7 +8,7 @@
 
 namespace vt::orblaws {
 
-inline constexpr Extended DegToRad = 0.017453292519943295L;
+inline constexpr Extended DegToRad = kRadPerDegree;
 
 // The delay scale of every step: DelayFactor x 1.0, set when the program starts.
 extern Extended DelayScale;

@@ -15,8 +15,6 @@ namespace vt::spinorb {
 
 namespace {
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
-
 const String kTitle = String(20, ' ') + "Movimentos da Terra e da Lua";
 
 constexpr int kEarthOrbit = 130, kEarthRadius = 18;

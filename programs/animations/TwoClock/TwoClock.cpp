@@ -17,7 +17,6 @@ namespace {
 
 using namespace vt;
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
 constexpr Extended kSiderealPerSolar = 1.00273790934L;
 constexpr int kMinutesPerDay = 1440;
 

@@ -16,7 +16,6 @@
 namespace {
 
 using namespace vt;
-using vt::solar::kRadPerDegree;
 using vt::solar::PointOnCircle;
 
 Extended DelayScale = 0;  // DelayFactor

@@ -7,10 +7,13 @@
 #include <cmath>
 
 #include "support.h"
+#include "vt/types.h"
 
 namespace animtest {
 namespace {
 
+// Radians per degree in double, the precision the expected places are worked in.
+constexpr double kDeg = static_cast<double>(vt::kRadPerDegree);
 constexpr unsigned kFrameMs = 100;
 
 const std::string kWestern = "Maxima elongacao Ocidental: angulo entre Sol e Terra e' de 90 graus.";
@@ -72,13 +75,13 @@ TEST(AspectsInner, TriangleJoinsSunEarthAndPlanetThenIsErased) {
   const auto captions = CaptionFrames(run, kFrameMs);
   ASSERT_GE(captions.size(), 3u);
   const GraphShot& west = *captions[2].shot;  // frame 32: the Earth at 32 degrees, the planet at 90.5
-  const double a = 32 * 0.017453292519943295;
+  const double a = 32 * kDeg;
   const int ex = 319 + static_cast<int>(std::lround(200 * std::cos(a)));
   const int ey = 239 - static_cast<int>(std::lround(200 * std::sin(a)));
   // The white Earth, the light-blue planet, the magenta sides.
   EXPECT_GT(CountIn(west, 15, ex - 6, ey - 6, ex + 6, ey + 6), 60);
   EXPECT_TRUE(Near(west, (319 + ex) / 2, (239 + ey) / 2, 5, 1));
-  const double p = 32 * 2 * std::sqrt(2.0) * 0.017453292519943295;
+  const double p = 32 * 2 * std::sqrt(2.0) * kDeg;
   const int px = 319 + static_cast<int>(std::lround(100 * std::cos(p)));
   const int py = 239 - static_cast<int>(std::lround(100 * std::sin(p)));
   EXPECT_GT(CountIn(west, 9, px - 6, py - 6, px + 6, py + 6), 60);

@@ -6,10 +6,13 @@
 #include <cmath>
 
 #include "support.h"
+#include "vt/types.h"
 
 namespace animtest {
 namespace {
 
+// Radians per degree in double, the precision the expected places are worked in.
+constexpr double kDeg = static_cast<double>(vt::kRadPerDegree);
 constexpr unsigned kFrameMs = 100;
 // Title, start caption, the Earth's caption and the three noon captions.
 const std::string kSetUp = "  cccc";
@@ -34,7 +37,7 @@ RunResult RunFrames(int captionKeys) { return RunKeys("DaySpan", kSetUp + Repeat
 
 // The Earth's centre at a frame.
 std::pair<int, int> EarthAt(int frame) {
-  const double a = (270 + 0.5 * frame) * 0.017453292519943295;
+  const double a = (270 + 0.5 * frame) * kDeg;
   return {319 + static_cast<int>(std::lround(150 * std::cos(a))),
           239 - static_cast<int>(std::lround(150 * std::sin(a)))};
 }
@@ -95,14 +98,14 @@ TEST(DaySpan, ObserverPointsAtTheGamaPointAndThenAtTheSun) {
   const GraphShot* solar = ShotAtCaption(run, kSolar[0].text);
   ASSERT_NE(solar, nullptr);
   const auto [sx, sy] = EarthAt(48);
-  const double a = 114 * 0.017453292519943295;  // 90 + 48 x 8 - 360
+  const double a = 114 * kDeg;  // 90 + 48 x 8 - 360
   const int hx = sx + static_cast<int>(std::lround(30 * std::cos(a)));
   const int hy = sy - static_cast<int>(std::lround(30 * std::sin(a)));
   EXPECT_TRUE(Near(*solar, hx, hy, 10, 1));
-  const double toSun = std::atan2(sy - 239.0, 319.0 - sx) / 0.017453292519943295 + 360;
+  const double toSun = std::atan2(sy - 239.0, 319.0 - sx) / kDeg + 360;
   EXPECT_NEAR(std::fmod(toSun, 360), 114, 1.5);
   // The turned part from 90 to 114 degrees is red; the rest of the Earth blue.
-  const double mid = 102 * 0.017453292519943295;
+  const double mid = 102 * kDeg;
   EXPECT_EQ(solar->At(sx + static_cast<int>(std::lround(12 * std::cos(mid))),
                       sy - static_cast<int>(std::lround(12 * std::sin(mid)))),
             4);

@@ -6,11 +6,12 @@
 #include <cmath>
 
 #include "support.h"
+#include "vt/types.h"
 
 namespace animtest {
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
+constexpr double kDeg = static_cast<double>(vt::kRadPerDegree);
 
 // The place of a planet on an ellipse with the Sun at (sunX, 239): Kepler's
 // equation by Newton's method to full precision.

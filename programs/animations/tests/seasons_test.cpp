@@ -84,7 +84,6 @@ TEST(SeasonsScene, SphereWithItsPlaneAndTheEclipticBehindIt) {
   EXPECT_GT(CountIn(*ecliptic, 4, 90, 70, 113, 77), 0);  // "PNE"
   // Its far half is hidden by the plane: where a far point falls on the
   // plane and the step to it is short, the plane shows.
-  vt::tilted::EdgeTable table;
   const vt::tilted::CircleVariant v{.arithmetic = vt::tilted::CircleArithmetic::Real48, .centreX = 150, .centreY = 180};
   const vt::tilted::ProjectedCircle c(v, 100, 67, 0, vt::Real48(0.96));
   int hidden = 0;

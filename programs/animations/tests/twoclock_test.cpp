@@ -6,10 +6,13 @@
 #include <cmath>
 
 #include "support.h"
+#include "vt/types.h"
 
 namespace animtest {
 namespace {
 
+// Radians per degree in double, the precision the expected places are worked in.
+constexpr double kDeg = static_cast<double>(vt::kRadPerDegree);
 constexpr unsigned kFrameMs = 10;
 const std::string kSetUp = " =cccccc";  // title, menu, the five scene captions and the observer's
 
@@ -62,7 +65,7 @@ TEST(TwoClockScene, ShowsItsFiguresStepByStep) {
   ASSERT_NE(stars, nullptr);
   // Twelve groups of fifteen stars clockwise from the top, in colours 3 to 14.
   const auto star = [](int g, int j) {
-    const double a = (90 - (30 * g + 2 * j)) * 0.017453292519943295;
+    const double a = (90 - (30 * g + 2 * j)) * kDeg;
     return std::pair{319 + static_cast<int>(std::lround(170 * std::cos(a))),
                      239 - static_cast<int>(std::lround(170 * std::sin(a)))};
   };
@@ -131,7 +134,7 @@ TEST(TwoClockScene, MeanSunMovesOneDayAlongTheEquatorEachSiderealDay) {
   for (int day = 1; day <= 3; ++day) {
     const GraphShot* shot = ShotAtCaption(run, "Passaram 24 de tempo sideral", day);
     ASSERT_NE(shot, nullptr);
-    const double a = (90 - day * 360.0 / 365) * 0.017453292519943295;
+    const double a = (90 - day * 360.0 / 365) * kDeg;
     const int x = 319 + static_cast<int>(std::lround(150 * std::cos(a)));
     const int y = 239 - static_cast<int>(std::lround(150 * std::sin(a)));
     EXPECT_EQ(FindPicture(*shot, sun), (std::vector<std::pair<int, int>>{{x, y}})) << "day " << day;

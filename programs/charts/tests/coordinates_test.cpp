@@ -14,6 +14,7 @@ namespace charttest {
 namespace {
 
 using vt::Extended;
+using vt::kRadPerDegree;
 using namespace vt::charts;
 
 // The difference of two angles in degrees, reduced to -180..180.

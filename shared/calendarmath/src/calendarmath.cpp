@@ -7,8 +7,6 @@
 namespace vt {
 namespace {
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
-
 Extended Int(Extended x) { return std::trunc(x); }
 
 constexpr std::array<std::string_view, 12> kMonthAbbrevs = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",

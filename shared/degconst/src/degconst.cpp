@@ -4,7 +4,7 @@ namespace vt {
 
 Extended RadPerDegree = 0;
 
-void DegConstInit() { RadPerDegree = 0.017453292519943295L; }
+void DegConstInit() { RadPerDegree = kRadPerDegree; }
 
 namespace {
 // The unit's initialization: runs before the program's main.

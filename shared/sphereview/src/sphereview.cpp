@@ -28,17 +28,16 @@ Extended ViewMonth = 0;
 
 namespace {
 
-constexpr Extended kRadPerDeg = 0.017453292519943295L;
 constexpr Extended kPi = 3.14159265358979323846L;
 
 // The Earth figure's angle factor is the 6-byte real value of pi / 180.
 Extended EarthFigureFactor() {
-  static const Extended k = Real48(kRadPerDeg).ToExtended();
+  static const Extended k = Real48(kRadPerDegree).ToExtended();
   return k;
 }
 
-Extended SinDeg(Extended a) { return std::sin(a * kRadPerDeg); }
-Extended CosDeg(Extended a) { return std::cos(a * kRadPerDeg); }
+Extended SinDeg(Extended a) { return std::sin(a * kRadPerDegree); }
+Extended CosDeg(Extended a) { return std::cos(a * kRadPerDegree); }
 
 // Daily circles near the equator would need the tangent of 90 degrees.
 Extended ClampLatitude(Extended latitude) { return std::fabs(latitude) < 0.1L ? -0.01L : latitude; }
@@ -66,7 +65,7 @@ struct DailyCircle {
     SetViewGlobals(h, v);
     radius = r * CosDeg(declination);
     sinRadius = radius * SinDeg(latitude);
-    tanCoLat = Tan((90 - latitude) * kRadPerDeg);
+    tanCoLat = Tan((90 - latitude) * kRadPerDegree);
     const Extended height = r * SinDeg(declination);
     Project(cx, cy, 0, -height * CosDeg(latitude), height * SinDeg(latitude), px, py);
   }

@@ -7,8 +7,6 @@
 namespace vt {
 namespace {
 
-constexpr Extended kRadPerDegree = 0.017453292519943295L;
-
 // Sine and cosine of an angle in degrees.
 Extended SinDeg(Extended x) { return std::sin(x * kRadPerDegree); }
 Extended CosDeg(Extended x) { return std::cos(x * kRadPerDegree); }

@@ -402,7 +402,7 @@ int CountIn(const GraphShot& shot, int c, int x1, int y1, int x2, int y2) {
 
 Xy PointOnCircle(long double cx, long double cy, long double r, long double degrees, Rounding rounding) {
   if (rounding == Rounding::OffsetsHalfEven) {
-    const long double a = degrees * 0.017453292519943295L;
+    const long double a = degrees * kRadPerDegree;
     return {static_cast<int>(cx) + static_cast<int>(std::nearbyint(r * std::cos(a))),
             static_cast<int>(cy) - static_cast<int>(std::nearbyint(r * std::sin(a)))};
   }

@@ -75,8 +75,4 @@ const BitmapFont& TextFont8x16();
 const BitmapFont* TryTextFont8x16();
 std::string TextFontProblem();
 
-// Tells the backend to show the screen now if it changed and the last frame is
-// old enough (at most about 60 frames a second). Drawing never waits for this.
-void PresentIfDue();
-
 }  // namespace vt

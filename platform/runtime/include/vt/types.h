@@ -9,6 +9,11 @@ namespace vt {
 // Every computed quantity: the x87 80-bit format.
 using Extended = long double;
 
+// Radians per degree (pi/180 in the 80-bit format): the one factor by which
+// every angle in degrees becomes radians, and the value of DegConst's
+// RadPerDegree.
+inline constexpr Extended kRadPerDegree = 0.017453292519943295L;
+
 // Texts are code-page-850 byte strings: one byte is one character, and a
 // length is a count of characters. Write a literal with accents with the _cp
 // suffix (the source is UTF-8, the result is code page 850):

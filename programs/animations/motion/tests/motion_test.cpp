@@ -56,7 +56,7 @@ TEST_F(SpriteTest, MovingPutsBackWhatTheBodyCoveredAndTracesBetween) {
   motion::Sprite s;
   motion::MakeSpritePicture(s, 6, [] { motion::FilledDisc(6, 6, 6, 15); });
   int calls = 0, seenX = 0, seenY = 0;
-  motion::MoveSprite(s, 150, 150, [&](int x, int y) { ++calls; });
+  motion::MoveSprite(s, 150, 150, [&](int, int) { ++calls; });
   EXPECT_EQ(calls, 0);  // nothing to put back the first time
   EXPECT_EQ(At(150, 150), 15);
   EXPECT_EQ(At(144, 144), 0);  // the picture's black corner is put too

@@ -227,7 +227,7 @@ TEST(CirclingBody, PointsOnTheCircleAndAngles) {
   PointOnCircle(320, 245, 67, 0, x, y);
   EXPECT_EQ(x, 387);
   EXPECT_EQ(y, 245);
-  PointOnCircle(320, 245, 67, 90 * kRadPerDegree, x, y);
+  PointOnCircle(320, 245, 67, 90 * vt::kRadPerDegree, x, y);
   EXPECT_EQ(x, 320);
   EXPECT_EQ(y, 178);  // up the screen
   EXPECT_NEAR(static_cast<double>(BodyAngle(360, 1)), 2 * 3.14159265358979, 1e-12);

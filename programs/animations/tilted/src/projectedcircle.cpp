@@ -32,13 +32,6 @@ int Edge(const CircleVariant& v, long x) { return v.edgeTable ? v.edgeTable->At(
 
 }  // namespace
 
-long RoundAs(CircleArithmetic arithmetic, Real48 value) {
-  return arithmetic == CircleArithmetic::Real48 ? Round(value) : Round(value.ToExtended());
-}
-long RoundAs(CircleArithmetic arithmetic, Extended value) {
-  return arithmetic == CircleArithmetic::Real48 ? Round(Real48(value)) : Round(value);
-}
-
 long ScaledByAspect(CircleArithmetic arithmetic, long value, Real48 aspect) {
   if (arithmetic == CircleArithmetic::Real48) return Round(Real48(value) / aspect);
   return Round(static_cast<Extended>(value) / aspect.ToExtended());

@@ -18,7 +18,6 @@ const std::array<int, kConstellations + 1> ZodiacLabelY = {0, 210, 130, 75, 75, 
 
 namespace {
 
-constexpr Extended kDegree = 0.017453292519943295L;
 constexpr Extended kWidthToDegrees = 1.11L;  // 325 widths make a circle
 
 // Every arc of a ring at each radius from rFrom to rTo.
@@ -84,7 +83,7 @@ void RingArc(const RingSettings& s, int x, int y, int from, int to, int r) {
 }
 
 Spot SunSpot(const RingSettings& s, int x, int y, int r, Extended a) {
-  const Extended rad = a * kDegree;
+  const Extended rad = a * kRadPerDegree;
   return {x + static_cast<int>(Round(r * std::cos(rad) * s.aspectRatio.ToExtended())),
           y - static_cast<int>(Round(r * std::sin(rad)))};
 }

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 using namespace vt::testkit;
 
 constexpr char kFormPrompt[] = "[ ]Mudar  [=]Processar  [A]rquivar  [/]Fim =";
-constexpr char kEndPrompt[] = "[G]rade  [R]ecomecar  [T]erminar :";
 
 // Runs DuskPlot with the title key, then keys, then the farewell key.
 RunResult RunDusk(const std::string& keys, RunOptions options = {}) {

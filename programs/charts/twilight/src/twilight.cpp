@@ -78,8 +78,10 @@ void SunRiseSet(Extended rightAscension, Extended declination, Extended longitud
   set = EventAt(z, Half::Evening, rightAscension, declination, longitude, latitude, gst0);
 }
 
-void SunTransit(Extended rightAscension, Extended declination, Extended longitude, Extended latitude,
-                Extended height, Extended gst0, Extended& transit) {
+// The transit depends on the right ascension, the longitude and the sidereal
+// time alone; it keeps the parameters of the other event procedures.
+void SunTransit(Extended rightAscension, Extended /*declination*/, Extended longitude, Extended /*latitude*/,
+                Extended /*height*/, Extended gst0, Extended& transit) {
   transit = ReduceToDay(rightAscension + longitude - gst0) * SiderealToSolarFactor;
 }
 

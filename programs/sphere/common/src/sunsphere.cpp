@@ -15,8 +15,6 @@ namespace vt::sphere {
 
 namespace {
 
-constexpr Extended kRadPerDeg = 0.017453292519943295L;
-
 void ShowCaptionsWait(const std::vector<Caption>& captions) {
   for (const Caption& c : captions) ShowCaptionWait(c);
 }
@@ -107,7 +105,7 @@ bool AtPole(PoleRule rule, Extended latitude) {
 bool AnimateSunDay(const SunDayVariant& variant, SkyMotionValues& v, SunScene& scene, int centreX, int centreY,
                    int radius, int startDeg, int endDeg, Extended latitude, Extended declination, Extended viewH,
                    Extended viewV, int color) {
-  const Extended k = kRadPerDeg;
+  const Extended k = kRadPerDegree;
   const int d = variant.discRadius;
   Extended lat = latitude;
   if (std::fabs(lat) < 0.1L) lat = -0.01L;

@@ -9,7 +9,7 @@
 namespace vt::sphere {
 
 void DrawUprightStar(int x, int y, int innerRadius, int outerRadius, int color) {
-  const Extended k = 0.017453292519943295L;
+  const Extended k = kRadPerDegree;
   SetColor(color);
   SetFillStyle(SolidFill, color);
   int lastX = 0, lastY = 0;

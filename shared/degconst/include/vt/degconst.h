@@ -5,7 +5,7 @@
 
 namespace vt {
 
-// 0.017453292519943295 once the program has started (DegConstInit has run).
+// kRadPerDegree (vt/types.h) once the program has started (DegConstInit has run).
 extern Extended RadPerDegree;
 
 // Sets RadPerDegree. Runs by itself at program start; calling it again does

@@ -69,8 +69,6 @@ struct ObserverFigure {
 void DrawObserver(std::int16_t x, std::int16_t y, std::uint16_t size, std::int16_t color,
                   const ObserverFigure& figure = {});
 
-// The degree factor of the stars: pi/180 in 80 bits.
-inline constexpr Extended kStarRadPerDegree = 0.017453292519943295L;
 // A filled ten-vertex star centred on (x, y): vertices at odd multiples of 36
 // degrees at radius r1, at even multiples at r2. radPerDegree turns the
 // vertices' angles into radians (a program may hold pi/180 in another format).
@@ -78,6 +76,6 @@ inline constexpr Extended kStarRadPerDegree = 0.017453292519943295L;
 // outline alone: its flood fill would leak out through the missing edge.
 enum class StarFill { Filled, WhenWhollyOnScreen };
 void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
-              StarFill fill = StarFill::Filled, Extended radPerDegree = kStarRadPerDegree);
+              StarFill fill = StarFill::Filled, Extended radPerDegree = kRadPerDegree);
 
 }  // namespace vt

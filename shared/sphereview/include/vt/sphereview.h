@@ -12,7 +12,7 @@
 // elevation v above the horizon plane (v = 0 sees the horizon edge-on).
 //
 // Lengths are screen pixels, angles are degrees (Extended) unless stated; every
-// sine and cosine uses 0.017453292519943295 radians per degree. Screen points
+// sine and cosine uses kRadPerDegree radians per degree. Screen points
 // are rounded to the nearest integer, halves to even.
 //
 // Daily circles are drawn by a parameter angle t in whole degrees, t = hour

@@ -15,9 +15,6 @@
 
 namespace vt::comets {
 
-// Degrees to radians.
-inline constexpr Extended kRadPerDegree = 0.017453292519943295L;
-
 // The fixed parts of the figure that MoveComet draws.
 inline constexpr int kNucleusRadius = 3;
 inline constexpr int kNucleusColor = 9;   // light blue

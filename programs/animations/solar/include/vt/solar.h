@@ -14,9 +14,6 @@
 
 namespace vt::solar {
 
-// Degrees to radians.
-inline constexpr Extended kRadPerDegree = 0.017453292519943295L;
-
 // ---------------------------------------------------------------------------
 // Orbital periods
 

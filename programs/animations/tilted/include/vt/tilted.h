@@ -145,10 +145,6 @@ void MoveSunOnCircle(const CircleVariant& variant, Real48 radius, Real48 tilt, R
 // (Round(2r / 5), r).
 void DrawSmallGlobe(int x, int y, int r);
 
-// Rounds value as the variant rounds pixels.
-long RoundAs(CircleArithmetic arithmetic, Real48 value);
-long RoundAs(CircleArithmetic arithmetic, Extended value);
-
 // value / aspect in the variant's arithmetic, rounded.
 long ScaledByAspect(CircleArithmetic arithmetic, long value, Real48 aspect);
 

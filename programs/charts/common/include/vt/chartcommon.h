@@ -77,7 +77,6 @@ CatalogueSearch SearchCatalogue(const std::vector<std::string>& lines, const Str
 // ---------------------------------------------------------------------------
 // The state of one chart program
 
-inline constexpr Extended kRadPerDegree = 0.017453292519943295L;
 inline constexpr int ChartPixelsPerDegree = 10;
 
 struct ChartState {
