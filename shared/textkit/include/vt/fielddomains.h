@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+#include "vt/numbers.h"
+#include "vt/real48.h"
 #include "vt/types.h"
 
 namespace vt::field {
@@ -26,9 +28,6 @@ constexpr Extended kYearLimit = 100000;
 constexpr Extended kTimeZoneLimit = 24;
 // Times of day, in hours: up to a day either side of the day's own 24 hours.
 constexpr Extended kTimeOfDayLimit = 48;
-// Animation speed levels (1 slow to 9 fast), in absolute value; 0 is refused.
-constexpr Extended kSlowestSpeed = 0.001L;
-constexpr Extended kFastestSpeed = 1000;
 // Intervals between days, in days (about 2.7 billion years): a longer one
 // would carry a date where the calendar routines no longer give whole days.
 constexpr Extended kDayIntervalLimit = 1e12L;
@@ -42,12 +41,28 @@ inline bool Latitude(Extended x) { return Within(x, kLatitudeLimit); }
 inline bool Angle(Extended x) { return Within(x, kAngleLimit); }
 inline bool DayOrMonth(Extended x) { return Within(x, kDayMonthLimit); }
 inline bool TimeZone(Extended x) { return Within(x, kTimeZoneLimit); }
-inline bool Speed(Extended x) {
-  const Extended a = std::fabs(x);
-  return a >= kSlowestSpeed && a <= kFastestSpeed;
-}
 inline bool DayInterval(Extended x) { return Within(x, kDayIntervalLimit); }
 inline bool Magnitude(Extended x) { return Within(x, kMagnitudeLimit); }
+
+// Animation speeds have no domain of their own: a speed field takes every
+// number its format holds (a 6-byte real holds up to about 1.7e38 in size, and
+// a smaller number than it holds reads as 0), and the program answers 0 or a
+// negative speed as its form says. The waits the extremes give are held: a
+// very slow speed waits the longest wait, a very fast one does not wait.
+constexpr unsigned kLongestWaitMs = 65535;
+// A wait of ms milliseconds, rounded to whole ones as its type rounds (an
+// 80-bit value halves to even, a 6-byte real away from zero) and held within
+// 0..kLongestWaitMs; a wait that is no number waits 0.
+inline unsigned HeldWaitMs(Extended ms) {
+  if (!(ms > 0)) return 0;
+  if (ms >= kLongestWaitMs) return kLongestWaitMs;
+  return static_cast<unsigned>(Round(ms));
+}
+inline unsigned HeldWaitMs(Real48 ms) {
+  if (!(ms > Real48(0))) return 0;
+  if (ms >= Real48(static_cast<long>(kLongestWaitMs))) return kLongestWaitMs;
+  return static_cast<unsigned>(Round(ms));
+}
 
 // A sexagesimal triple (degrees or hours, minutes, seconds) whose value lies
 // within limit whatever sign each part carries: the sum of the parts' sizes,
