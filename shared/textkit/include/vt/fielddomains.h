@@ -1,9 +1,11 @@
 // The values a form's numeric field takes. Every program that asks for a
 // number refuses one outside its field's domain the way it refuses text that
 // is no number (the entry is taken off the screen and asked again, the old
-// value kept). Each domain is wide enough for any value a user could mean and
-// narrow enough that the program's arithmetic carries every value in it to the
-// end of the scene, the table or the chart. NaN is outside every domain.
+// value kept). A domain refuses only what the program's arithmetic cannot
+// carry to the end of the scene, the table or the chart: a field that its
+// program takes at any size, or answers with a message of its own, takes every
+// value so carried; any other field takes every value a user could mean. NaN
+// is outside every domain.
 #pragma once
 #include <cmath>
 #include <functional>
@@ -44,11 +46,12 @@ inline bool TimeZone(Extended x) { return Within(x, kTimeZoneLimit); }
 inline bool DayInterval(Extended x) { return Within(x, kDayIntervalLimit); }
 inline bool Magnitude(Extended x) { return Within(x, kMagnitudeLimit); }
 
-// Animation speeds have no domain of their own: a speed field takes every
-// number its format holds (a 6-byte real holds up to about 1.7e38 in size, and
-// a smaller number than it holds reads as 0), and the program answers 0 or a
-// negative speed as its form says. The waits the extremes give are held: a
-// very slow speed waits the longest wait, a very fast one does not wait.
+// Animation speeds: the sphere forms, DuskKind and Seasons take every speed
+// that the speed's format holds (a 6-byte real holds up to about 1.7e38 in
+// size, and reads a smaller number than it holds as 0), and each program
+// answers 0 (Seasons a negative speed too) by its own rule; SignRing and
+// SpinOrb keep their own levels. The waits the extremes give are held: a very
+// slow speed waits the longest wait, a very fast one does not wait.
 constexpr unsigned kLongestWaitMs = 65535;
 // A wait of ms milliseconds, rounded to whole ones as its type rounds (an
 // 80-bit value halves to even, a 6-byte real away from zero) and held within
