@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kOpt + "Deslocamento [H]orizontal  Esq.:-  Dir.:+   =  30º"},
         RefusalCase{"SunSweep", "V", "Deslocamento [V]ertical  Inf.:-  Sup.:+   =", "-36001", "-15", 12,
                     kOpt + "Deslocamento [V]ertical    Inf.:-  Sup.:+   = -15º"},
-        RefusalCase{"SunArcs", "J", "Tecle o intervalo de dias entre duas trajetorias =", "2e12", "-30", 7,
+        RefusalCase{"SunArcs", "J", "Tecle o intervalo de dias entre duas trajetorias =", "1e5000", "-30", 7,
                     "Intervalo de dias entre duas tra[j]etorias = -30"},
         RefusalCase{"StarSet", "D", "Declinacao da estrela desejada                       GG.g =", "91", "-60", 6,
                     "[D]eclinacao de uma estrela escolhida       = -60.0  (Circunferencia branca)"},

@@ -223,9 +223,10 @@ void ActOnField(const SkyMotionFormConfig& config, const FormRow& row, SkyMotion
       break;
     case FormField::DayInterval:
       Write("Tecle o intervalo de dias entre duas trajetorias = ");
-      // Zero, negative and fractional intervals are taken; one that would carry
-      // the date out of the calendar's range is refused like text.
-      ReadNumbers({&v.dayInterval}, field::DayInterval);
+      // Every interval is taken: 0 repeats the day, a negative one goes back
+      // in time, a fraction carries into the day, and a pass that would carry
+      // the date out of the calendar's range shows the last day again.
+      ReadNumbers({&v.dayInterval});
       break;
     case FormField::Declination:
       Write("Declinacao da estrela desejada                       GG.g = ");

@@ -30,9 +30,6 @@ constexpr Extended kYearLimit = 100000;
 constexpr Extended kTimeZoneLimit = 24;
 // Times of day, in hours: up to a day either side of the day's own 24 hours.
 constexpr Extended kTimeOfDayLimit = 48;
-// Intervals between days, in days (about 2.7 billion years): a longer one
-// would carry a date where the calendar routines no longer give whole days.
-constexpr Extended kDayIntervalLimit = 1e12L;
 // Star magnitudes.
 constexpr Extended kMagnitudeLimit = 100;
 
@@ -43,7 +40,6 @@ inline bool Latitude(Extended x) { return Within(x, kLatitudeLimit); }
 inline bool Angle(Extended x) { return Within(x, kAngleLimit); }
 inline bool DayOrMonth(Extended x) { return Within(x, kDayMonthLimit); }
 inline bool TimeZone(Extended x) { return Within(x, kTimeZoneLimit); }
-inline bool DayInterval(Extended x) { return Within(x, kDayIntervalLimit); }
 inline bool Magnitude(Extended x) { return Within(x, kMagnitudeLimit); }
 
 // Animation speeds: the sphere forms, DuskKind and Seasons take every speed
