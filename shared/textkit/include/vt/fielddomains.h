@@ -9,6 +9,7 @@
 #pragma once
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 #include "vt/numbers.h"
 #include "vt/real48.h"
@@ -22,6 +23,10 @@ constexpr Extended kLatitudeLimit = 90;
 constexpr Extended kLongitudeLimit = 360;
 // Angles of view and other free angles, in degrees: a hundred turns.
 constexpr Extended kAngleLimit = 36000;
+// Angles that a program takes at any size, in degrees: up to a quarter of the
+// 80-bit range (about 3e4931). The conversions to radians multiply by pi
+// before they divide by 180, and a larger angle would overflow them.
+constexpr Extended kLargestAngle = std::numeric_limits<Extended>::max() / 4;
 // Days and months of a date (the calendar carries a day 0 or a month 13 over).
 constexpr Extended kDayMonthLimit = 100000;
 // Years of a date.
