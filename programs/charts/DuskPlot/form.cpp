@@ -172,7 +172,7 @@ void TwilightFormLoop(TwilightFormValues& v) {
       case 'O':
         WriteLn();
         AskAngleDMS("Entrar com a L[o]ngitude do Local", v.SiteLongitudeDMS[0], v.SiteLongitudeDMS[1],
-                    v.SiteLongitudeDMS[2], field::kLongitudeLimit);
+                    v.SiteLongitudeDMS[2], field::kLargestAngle);
         break;
       case 'T':
         WriteLn();
@@ -182,7 +182,7 @@ void TwilightFormLoop(TwilightFormValues& v) {
       case 'F':
         WriteLn();
         Write("[F]uso em horas = ");
-        ReadNumbers({&v.SiteTimeZone}, field::TimeZone);
+        ReadNumbers({&v.SiteTimeZone}, [](Extended z) { return field::Within(z, kLargestTimeZone); });
         break;
       case 'X':
         WriteLn();
