@@ -73,7 +73,7 @@ const AbsurdEntry kSphereEntries[] = {
     {"ViewHelp", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
     {"SunArcs", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"SunArcs", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"SunArcs", " J-1.0000001e12{Enter}-30{Enter}/ ", "trajetorias = -30"},
+    {"SunArcs", " J-1.0000001e12{Enter}=ccccccccccccr/ ", "tra[j]etorias = -1000000100000"},
     {"SunArcs", " T1000.01{Enter}=ccccccccccccr/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"SunArcs", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"SunArcs", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
@@ -91,7 +91,7 @@ const AbsurdEntry kSphereEntries[] = {
     {"NoonShad", " L36000.5{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"NoonShad", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
     {"NoonShad", " T1000.01{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
-    {"YearLen", " L36000.5{Enter}-45{Enter}/ ", "GG.g = -45"},
+    {"YearLen", " L36000.5{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local = 36000.5"},
     {"YearLen", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
     {"YearLen", " T1000.01{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"SunYear", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
@@ -191,11 +191,16 @@ const AbsurdEntry kSphereEntries[] = {
     {"YearLen", " L90{Enter}D100000 100000{Enter}T1000{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local =  90.0"},
     {"YearLen", " L-90{Enter}D-100000 -100000{Enter}T-0.001{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local = -90.0"},
     // The noon shadow programs take the latitude as the angle it is in their
-    // arithmetic, beyond the poles too: a hundred turns either way.
+    // arithmetic, beyond the poles too: a hundred turns either way in
+    // NoonShad, every latitude up to a quarter of the 80-bit range in YearLen.
     {"NoonShad", " L36000{Enter}D1 100000{Enter}=xxxxx{+20000}F/ ", "[L]atitude do Local = 36000.0"},
     {"NoonShad", " L-36000{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local = -36000.0"},
     {"YearLen", " L36000{Enter}D1 100000{Enter}=xxxxx{+20000}F/ ", "[L]atitude do Local = 36000.0"},
     {"YearLen", " L-36000{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local = -36000.0"},
+    // (A latitude of 4932 digits wraps its row over the form, which scrolls.)
+    {"YearLen", " L2.97e4931{Enter}=xxxxx{+0}F/ ", ""},
+    {"YearLen", " L-2.97e4931{Enter}=xxxxx{+0}F/ ", ""},
+    {"YearLen", " L3e4931{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"SunYear", " D100000 100000{Enter}T1000{Enter}=xxxxxx{+0}F/ ", "dd mm      = 100000/100000"},
     {"SunYear", " D-100000 -100000{Enter}T-0.001{Enter}=xxxxxx{+0}F/ ", "dd mm      = -100000/-100000"},
     {"StarSet", " L90{Enter}D90{Enter}N1{Enter}T1000{Enter}H36000{Enter}V-36000{Enter}=cccccccccc/ ",
@@ -212,9 +217,14 @@ const AbsurdEntry kSphereEntries[] = {
     {"YearLen", " D100000 6{Enter}=xxxxx{+0}F/ ", "dd mm      = 100000/ 6"},
     {"SunYear", " D100000 6{Enter}=xxxxxx{+0}F/ ", "dd mm      = 100000/ 6"},
     {"SunSweep", " D100000 6{Enter}=ccccccccccccc/ ", "dd mm      = 100000/ 6"},
-    // SunArcs' passes a day interval of +-1e12 days apart.
+    // SunArcs' passes a day interval of +-1e12 days apart, and of any size:
+    // a pass that would leave the calendar's range shows the last day again.
     {"SunArcs", " J1e12{Enter}=oooooooooooooooooooooooooooooor/ ", "trajetorias = 1e12"},
     {"SunArcs", " J-1e12{Enter}=oooooooooooooooooooooooooooooor/ ", "trajetorias = -1e12"},
+    {"SunArcs", " J1e14{Enter}=oooooooooooooooooooooooooooooor/ ", "tra[j]etorias = 100000000000000"},
+    {"SunArcs", " J-1e300{Enter}=oooooooooooooooooooooooooooooor/ ", "tra[j]etorias = -100000000000000000000"},
+    {"SunArcs", " J1.1e4932{Enter}=oooooooooooooooooooooooooooooor/ ", ""},
+    {"SunArcs", " J1e5000{Enter}-30{Enter}/ ", "trajetorias = -30"},
 };
 
 // The star charts, DuskPlot and Rorezavi. The chart programs' scripts chart
@@ -265,10 +275,8 @@ const AbsurdEntry kChartEntries[] = {
     {"BeltMap", " N-100{Enter}X100{Enter}U=x/x", "Magnitude Mi[n]ima           = -100.0  Maximo Brilho"},
     {"HorizMap", " N-100{Enter}X100{Enter}=x/x", "Magnitude Ma[x]ima         = 100.0  Minimo Brilho"},
 
-    // DuskPlot: longitude, time zone and the years of the dates, as the
-    // faults were found, then refused; the run then computes its days.
-    {"DuskPlot", " O1e308 0 0{Enter}43 12 27{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
-     "L[o]ngitude do local  g m s  =  43 12 27"},
+    // DuskPlot: the time zone and the years of the dates, as the faults were
+    // found, then refused; the run then computes its days.
     {"DuskPlot", " F2e17{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      =  -2"},
     {"DuskPlot", " X-5 6 15{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " X0 6 15{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
@@ -276,19 +284,31 @@ const AbsurdEntry kChartEntries[] = {
      "[Y]Data Final     aaaa mm dd = 1995  7 15"},
     {"DuskPlot", " Y1e15 7 15{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx", "[Y]Data Final     aaaa mm dd = 1995  7 15"},
     // DuskPlot: every field just beyond its domain, refused.
-    {"DuskPlot", " O-360 -1 0{Enter}43 12 27{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+    {"DuskPlot", " O3e4931 0 0{Enter}43 12 27{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
      "L[o]ngitude do local  g m s  =  43 12 27"},
     {"DuskPlot", " T1000001{Enter}25{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
      "Al[t]itude acima do horizonte=        25"},
     {"DuskPlot", " T1e4932{Enter}25{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
      "Al[t]itude acima do horizonte=        25"},
-    {"DuskPlot", " F-24.5{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      =  -2"},
+    {"DuskPlot", " F153722867280912900{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "[F]uso   W+  L-       h      =  -2"},
     {"DuskPlot", " X10000 1 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " X0.5 1 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " X1995 100001 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx",
      "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " Y1995 6 -1e9{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx",
      "[Y]Data Final     aaaa mm dd = 1995  7 15"},
+    // DuskPlot takes the longitude and the time zone as typed, as large as
+    // its computation carries them; each run computes its days.
+    {"DuskPlot", " O1e308 0 0{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[o]ngitude do local  g m s  = 99999999999999999996"},
+    {"DuskPlot", " O-360 -1 0{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "L[o]ngitude do local  g m s  = -360 -1  0"},
+    {"DuskPlot", " O-2.97e4931 0 0{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", ""},
+    {"DuskPlot", " F-24.5{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      = -25"},
+    {"DuskPlot", " F153722867280912862{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "[F]uso   W+  L-       h      = 153722867280912862"},
+    {"DuskPlot", " F-153722867280912862{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "[F]uso   W+  L-       h      = -153722867280912862"},
     // DuskPlot at the edges: a few days computed at each, or the check
     // before the run that already refused such a value.
     {"DuskPlot", " A90 0 0{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
