@@ -20,6 +20,11 @@ struct AbsurdEntry {
   // Text that some text screen of the run shows once the entry was handled
   // (the form with the kept or the sane value, say); empty: nothing to see.
   const char* shows;
+  // More text that some text screen shows (a message, say); empty: none.
+  const char* alsoShows = "";
+  // A wait in ms that the run takes at least once (the longest wait of a very
+  // slow speed, none of a very fast one); -1: not looked at.
+  int waits = -1;
 };
 
 std::ostream& operator<<(std::ostream& os, const AbsurdEntry& e) { return os << e.program << " " << e.keys; }
@@ -44,64 +49,107 @@ const AbsurdEntry kSphereEntries[] = {
     {"YearLen", " L1e4932{Enter}-23.5{Enter}=xxxxx{+0}F/ ", "GG.g = -23.5"},
     // Just beyond each field's domain, in every form: refused, asked again at
     // the same place (the prompt shows the sane value typed after it alone).
+    // The speed has no such edge: 1000.01 is taken (as a speed of 1000 on the
+    // form) and carried through the scene, waiting 0 ms a step.
     {"SunSweep", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"SunSweep", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"SunSweep", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"SunSweep", " T1000.01{Enter}=ccccccccccccc/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"SunSweep", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"SunSweep", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
     {"DayKinds", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"DayKinds", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"DayKinds", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"DayKinds", " T1000.01{Enter}=ccccccccccccccc/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"DayKinds", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"DayKinds", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
     {"ShadeDay", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"ShadeDay", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"ShadeDay", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"ShadeDay", " T1000.01{Enter}=cccccccccccccc/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"ShadeDay", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"ShadeDay", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
     {"ViewHelp", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"ViewHelp", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"ViewHelp", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"ViewHelp", " T1000.01{Enter}=cccccccccccccccc/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"ViewHelp", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"ViewHelp", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
     {"SunArcs", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"SunArcs", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"SunArcs", " J-1.0000001e12{Enter}-30{Enter}/ ", "trajetorias = -30"},
-    {"SunArcs", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"SunArcs", " J-1.0000001e12{Enter}=ccccccccccccr/ ", "tra[j]etorias = -1000000100000"},
+    {"SunArcs", " T1000.01{Enter}=ccccccccccccr/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"SunArcs", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"SunArcs", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
     {"SkyRace", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"SkyRace", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"SkyRace", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"SkyRace", " T1000.01{Enter}=xxxxxxxxxx{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pFx/ ",
+     "5 6 7 8 9 Rapida = 1000", "", 0},
     {"SkyRace", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"SkyRace", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
     {"SkyPose", " L90.01{Enter}-45{Enter}K ", "GG.g = -45"},
     {"SkyPose", " D6 -100001{Enter}6 7{Enter}K ", "DD MM = 6 7"},
-    {"SkyPose", " T1000.01{Enter}0.0009{Enter}3{Enter}K ", "[5] 6 7 8 9 Rapida = 3"},
+    {"SkyPose", " T1000.01{Enter}NcccccccccccK ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"SkyPose", " H-36000.5{Enter}-30{Enter}K ", "Dir.:+   = -30"},
     {"SkyPose", " V36001{Enter}45{Enter}K ", "Sup.:+   = 45"},
     {"NoonShad", " L36000.5{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"NoonShad", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"NoonShad", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
-    {"YearLen", " L36000.5{Enter}-45{Enter}/ ", "GG.g = -45"},
+    {"NoonShad", " T1000.01{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
+    {"YearLen", " L36000.5{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local = 36000.5"},
     {"YearLen", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"YearLen", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"YearLen", " T1000.01{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"SunYear", " D6 -100001{Enter}6 7{Enter}/ ", "DD MM = 6 7"},
-    {"SunYear", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"SunYear", " T1000.01{Enter}=xxxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"StarSet", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"StarSet", " D-90.5{Enter}-60{Enter}/ ", "GG.g = -60"},
     {"StarSet", " N1e30{Enter}4{Enter}/ ", "(1,4,8)      = 4"},
-    {"StarSet", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"StarSet", " T1000.01{Enter}=ccccccccccc/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"StarSet", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"StarSet", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
     {"CircStar", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"CircStar", " D-90.5{Enter}-60{Enter}/ ", "GG.g = -60"},
-    {"CircStar", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"CircStar", " T1000.01{Enter}=xxxxxxxxx{+0}pr{+0}pFx/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"OneStar", " L90.01{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"OneStar", " D-90.5{Enter}-60{Enter}/ ", "GG.g = -60"},
-    {"OneStar", " T1000.01{Enter}0.0009{Enter}3{Enter}/ ", "[5] 6 7 8 9 Rapida = 3"},
+    {"OneStar", " T1000.01{Enter}=ccccccccccc/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
     {"OneStar", " H-36000.5{Enter}-30{Enter}/ ", "Dir.:+   = -30"},
     {"OneStar", " V36001{Enter}45{Enter}/ ", "Sup.:+   = 45"},
+    // The speed takes every number other than 0 (the ten forms whose speed is
+    // a 6-byte real refuse one beyond that format, as text): the fastest
+    // speeds wait 0 ms a step, the slowest the longest wait, 65535 ms, and
+    // every scene runs on to its end.
+    {"SunSweep", " T5000{Enter}=ccccccccccccc/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"SunSweep", " T0.0009{Enter}=ccccccccccccc/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"DayKinds", " T5000{Enter}=ccccccccccccccc/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"DayKinds", " T0.0009{Enter}=ccccccccccccccc/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"ShadeDay", " T5000{Enter}=cccccccccccccc/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"ShadeDay", " T0.0009{Enter}=cccccccccccccc/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"ViewHelp", " T5000{Enter}=cccccccccccccccc/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"ViewHelp", " T0.0009{Enter}=cccccccccccccccc/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"SunArcs", " T5000{Enter}=ccccccccccccr/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"SunArcs", " T0.0009{Enter}=ccccccccccccr/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"SkyRace", " T5000{Enter}=xxxxxxxxxx{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pFx/ ",
+     "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"SkyRace", " T0.0009{Enter}=xxxxxxxxxx{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pr{+0}pFx/ ",
+     "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"SkyPose", " T5000{Enter}NcccccccccccK ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"SkyPose", " T0.0009{Enter}NcccccccccccK ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"NoonShad", " T5000{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"NoonShad", " T0.0009{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"YearLen", " T5000{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"YearLen", " T0.0009{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"SunYear", " T5000{Enter}=xxxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"SunYear", " T0.0009{Enter}=xxxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"StarSet", " T5000{Enter}=ccccccccccc/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"StarSet", " T0.0009{Enter}=ccccccccccc/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"CircStar", " T5000{Enter}=xxxxxxxxx{+0}pr{+0}pFx/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"CircStar", " T0.0009{Enter}=xxxxxxxxx{+0}pr{+0}pFx/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"OneStar", " T5000{Enter}=ccccccccccc/ ", "5 6 7 8 9 Rapida = 5000", "", 0},
+    {"OneStar", " T0.0009{Enter}=ccccccccccc/ ", "5 6 7 8 9 Rapida = 0", "", 65535},
+    {"SunSweep", " T1000.001{Enter}=ccccccccccccc/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
+    {"SunYear", " T1000.001{Enter}=xxxxxx{+0}F/ ", "5 6 7 8 9 Rapida = 1000", "", 0},
+    {"SunSweep", " T1e38{Enter}=ccccccccccccc/ ", "5 6 7 8 9 Rapida = 99999999999991818", "", 0},
+    {"SunSweep", " T-3e-39{Enter}=ccccccccccccc/ ", "5 6 7 8 9 Rapida = -0", "", 65535},
+    {"SunSweep", " T1.8e38{Enter}-7{Enter}/ ", "5 6 7 8 9 Rapida = -7"},
+    {"SunSweep", " T1e-40{Enter}/ ", "5 6 7 8 9 Rapida = 5"},
+    {"SunYear", " T1e4932{Enter}=xxxxxx{+0}F/ ", "[D]ata   dd mm      =  15/ 6", "", 0},
+    {"NoonShad", " T-1e-4900{Enter}=xxxxx{+0}F/ ", "5 6 7 8 9 Rapida = -0", "", 65535},
     // The city picker's number: one too large for any integer, or that is no
     // integer, is refused; one no city has is asked again.
     {"SunSweep", " CSP{Enter}99999999999999999999{Enter}-5{Enter}1e3{Enter}69{Enter}2{Enter}/ ", "[C]idade =   Guarulhos"},
@@ -109,7 +157,7 @@ const AbsurdEntry kSphereEntries[] = {
     {"StarSet", " N3{Enter}/ ", "(1,4,8)  =     8"},
     // The edges of every domain, carried through each program's scene to its
     // end: latitudes and declinations of +-90, days and months of +-100000,
-    // the slowest and the fastest speed either way, angles of view of +-36000.
+    // speeds of 1000 and -0.001, angles of view of +-36000.
     {"SunSweep", " L90{Enter}D100000 100000{Enter}T1000{Enter}H36000{Enter}V-36000{Enter}=cccccccccccc/ ",
      "[L]atitude do Local =  90.0"},
     {"SunSweep", " L-90{Enter}D-100000 -100000{Enter}T-0.001{Enter}H-36000{Enter}V36000{Enter}=ccccccccccccc/ ",
@@ -143,11 +191,16 @@ const AbsurdEntry kSphereEntries[] = {
     {"YearLen", " L90{Enter}D100000 100000{Enter}T1000{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local =  90.0"},
     {"YearLen", " L-90{Enter}D-100000 -100000{Enter}T-0.001{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local = -90.0"},
     // The noon shadow programs take the latitude as the angle it is in their
-    // arithmetic, beyond the poles too: a hundred turns either way.
+    // arithmetic, beyond the poles too: a hundred turns either way in
+    // NoonShad, every latitude up to a quarter of the 80-bit range in YearLen.
     {"NoonShad", " L36000{Enter}D1 100000{Enter}=xxxxx{+20000}F/ ", "[L]atitude do Local = 36000.0"},
     {"NoonShad", " L-36000{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local = -36000.0"},
     {"YearLen", " L36000{Enter}D1 100000{Enter}=xxxxx{+20000}F/ ", "[L]atitude do Local = 36000.0"},
     {"YearLen", " L-36000{Enter}=xxxxx{+0}F/ ", "[L]atitude do Local = -36000.0"},
+    // (A latitude of 4932 digits wraps its row over the form, which scrolls.)
+    {"YearLen", " L2.97e4931{Enter}=xxxxx{+0}F/ ", ""},
+    {"YearLen", " L-2.97e4931{Enter}=xxxxx{+0}F/ ", ""},
+    {"YearLen", " L3e4931{Enter}-45{Enter}/ ", "GG.g = -45"},
     {"SunYear", " D100000 100000{Enter}T1000{Enter}=xxxxxx{+0}F/ ", "dd mm      = 100000/100000"},
     {"SunYear", " D-100000 -100000{Enter}T-0.001{Enter}=xxxxxx{+0}F/ ", "dd mm      = -100000/-100000"},
     {"StarSet", " L90{Enter}D90{Enter}N1{Enter}T1000{Enter}H36000{Enter}V-36000{Enter}=cccccccccc/ ",
@@ -164,9 +217,14 @@ const AbsurdEntry kSphereEntries[] = {
     {"YearLen", " D100000 6{Enter}=xxxxx{+0}F/ ", "dd mm      = 100000/ 6"},
     {"SunYear", " D100000 6{Enter}=xxxxxx{+0}F/ ", "dd mm      = 100000/ 6"},
     {"SunSweep", " D100000 6{Enter}=ccccccccccccc/ ", "dd mm      = 100000/ 6"},
-    // SunArcs' passes a day interval of +-1e12 days apart.
+    // SunArcs' passes a day interval of +-1e12 days apart, and of any size:
+    // a pass that would leave the calendar's range shows the last day again.
     {"SunArcs", " J1e12{Enter}=oooooooooooooooooooooooooooooor/ ", "trajetorias = 1e12"},
     {"SunArcs", " J-1e12{Enter}=oooooooooooooooooooooooooooooor/ ", "trajetorias = -1e12"},
+    {"SunArcs", " J1e14{Enter}=oooooooooooooooooooooooooooooor/ ", "tra[j]etorias = 100000000000000"},
+    {"SunArcs", " J-1e300{Enter}=oooooooooooooooooooooooooooooor/ ", "tra[j]etorias = -100000000000000000000"},
+    {"SunArcs", " J1.1e4932{Enter}=oooooooooooooooooooooooooooooor/ ", ""},
+    {"SunArcs", " J1e5000{Enter}-30{Enter}/ ", "trajetorias = -30"},
 };
 
 // The star charts, DuskPlot and Rorezavi. The chart programs' scripts chart
@@ -217,10 +275,8 @@ const AbsurdEntry kChartEntries[] = {
     {"BeltMap", " N-100{Enter}X100{Enter}U=x/x", "Magnitude Mi[n]ima           = -100.0  Maximo Brilho"},
     {"HorizMap", " N-100{Enter}X100{Enter}=x/x", "Magnitude Ma[x]ima         = 100.0  Minimo Brilho"},
 
-    // DuskPlot: longitude, time zone and the years of the dates, as the
-    // faults were found, then refused; the run then computes its days.
-    {"DuskPlot", " O1e308 0 0{Enter}43 12 27{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
-     "L[o]ngitude do local  g m s  =  43 12 27"},
+    // DuskPlot: the time zone and the years of the dates, as the faults were
+    // found, then refused; the run then computes its days.
     {"DuskPlot", " F2e17{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      =  -2"},
     {"DuskPlot", " X-5 6 15{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " X0 6 15{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
@@ -228,25 +284,46 @@ const AbsurdEntry kChartEntries[] = {
      "[Y]Data Final     aaaa mm dd = 1995  7 15"},
     {"DuskPlot", " Y1e15 7 15{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx", "[Y]Data Final     aaaa mm dd = 1995  7 15"},
     // DuskPlot: every field just beyond its domain, refused.
-    {"DuskPlot", " A90 0 1{Enter}-22 54 19{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
-     "L[a]titude  do local  g m s  = -22 54 19"},
-    {"DuskPlot", " O-360 -1 0{Enter}43 12 27{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+    {"DuskPlot", " O3e4931 0 0{Enter}43 12 27{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
      "L[o]ngitude do local  g m s  =  43 12 27"},
     {"DuskPlot", " T1000001{Enter}25{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
      "Al[t]itude acima do horizonte=        25"},
     {"DuskPlot", " T1e4932{Enter}25{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
      "Al[t]itude acima do horizonte=        25"},
-    {"DuskPlot", " F-24.5{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      =  -2"},
+    {"DuskPlot", " F153722867280912900{Enter}-2{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "[F]uso   W+  L-       h      =  -2"},
     {"DuskPlot", " X10000 1 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " X0.5 1 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx", "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " X1995 100001 1{Enter}1995 6 12{Enter}Y1995 6 15{Enter}=Tx",
      "[X]Data Inicial   aaaa mm dd = 1995  6 12"},
     {"DuskPlot", " Y1995 6 -1e9{Enter}1995 7 15{Enter}X1995 7 10{Enter}=Tx",
      "[Y]Data Final     aaaa mm dd = 1995  7 15"},
+    // DuskPlot takes the longitude and the time zone as typed, as large as
+    // its computation carries them; each run computes its days.
+    {"DuskPlot", " O1e308 0 0{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[o]ngitude do local  g m s  = 99999999999999999996"},
+    {"DuskPlot", " O-360 -1 0{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "L[o]ngitude do local  g m s  = -360 -1  0"},
+    {"DuskPlot", " O-2.97e4931 0 0{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", ""},
+    {"DuskPlot", " F-24.5{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx", "[F]uso   W+  L-       h      = -25"},
+    {"DuskPlot", " F153722867280912862{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "[F]uso   W+  L-       h      = 153722867280912862"},
+    {"DuskPlot", " F-153722867280912862{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "[F]uso   W+  L-       h      = -153722867280912862"},
     // DuskPlot at the edges: a few days computed at each, or the check
     // before the run that already refused such a value.
     {"DuskPlot", " A90 0 0{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
      "Limites admissiveis entre -67 e +67 graus"},
+    // A latitude beyond 67 degrees of any size is answered by the latitude's
+    // message and becomes 0 0 0 (the parts of the last one add up beyond the
+    // 80-bit range).
+    {"DuskPlot", " A90 0 1{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[a]titude  do local  g m s  =   0  0  0", "Limites admissiveis entre -67 e +67 graus"},
+    {"DuskPlot", " A95 0 0{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[a]titude  do local  g m s  =   0  0  0", "Limites admissiveis entre -67 e +67 graus"},
+    {"DuskPlot", " A-100 0 0{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[a]titude  do local  g m s  =   0  0  0", "Limites admissiveis entre -67 e +67 graus"},
+    {"DuskPlot", " A1e4932 1e4932 -1e4932{Enter}{Enter}X1995 6 15{Enter}Y1995 6 15{Enter}=Tx",
+     "L[a]titude  do local  g m s  =   0  0  0", "Limites admissiveis entre -67 e +67 graus"},
     {"DuskPlot", " A67 0 0{Enter}O360 0 0{Enter}F-24{Enter}T1000000{Enter}X1 1 1{Enter}Y1 1 5{Enter}=Tx",
      "[X]Data Inicial   aaaa mm dd =    1  1  1"},
     {"DuskPlot", " A-67 0 0{Enter}O-360 0 0{Enter}F24{Enter}T0{Enter}X9999 12 27{Enter}Y9999 12 31{Enter}=Tx",
@@ -270,8 +347,10 @@ const AbsurdEntry kChartEntries[] = {
 // The explanatory animations and the shell.
 const AbsurdEntry kOtherEntries[] = {
     // DuskKind's whole-number speed: a number that is no whole number of at
-    // most 64 bits is refused and asked again; a whole number outside 1..9
-    // keeps the old speed; 1 and 9 run a cycle to the end prompt.
+    // most 64 bits is refused and asked again; 0 keeps the old speed; every
+    // other whole number is taken (above 9 the waits are shorter, a negative
+    // speed waits as its size does, the largest wait none), and runs a cycle
+    // to the end prompt.
     {"DuskKind", " V1e308{Enter}7{Enter}/x", "Rápida = 7"},
     {"DuskKind", " V1e4932{Enter}7{Enter}/x", "Rápida = 7"},
     {"DuskKind", " V1e19{Enter}7{Enter}/x", "Rápida = 7"},
@@ -279,12 +358,19 @@ const AbsurdEntry kOtherEntries[] = {
     {"DuskKind", " V99999999999999999999{Enter}7{Enter}/x", "Rápida = 7"},
     {"DuskKind", " V-99999999999999999999{Enter}7{Enter}/x", "Rápida = 7"},
     {"DuskKind", " Vnan{Enter}7{Enter}/x", "Rápida = 7"},
-    {"DuskKind", " V9223372036854775807{Enter}/x", "Rápida = 5"},
-    {"DuskKind", " V-9223372036854775808{Enter}/x", "Rápida = 5"},
     {"DuskKind", " V0{Enter}/x", "Rápida = 5"},
-    {"DuskKind", " V10{Enter}/x", "Rápida = 5"},
     {"DuskKind", " V9{Enter}=          {+1573}xF/x", "Rápida = 9"},
     {"DuskKind", " V1{Enter}=          {+131001}xF/x", "Rápida = 1"},
+    {"DuskKind", " V10{Enter}=          {+0}xF/x",
+     "[V]elocidade no Movimento das imagens: Lenta [1 2 3 4 5 6 7 8 9] Rápida = 10", "", 10},
+    {"DuskKind", " V9223372036854775807{Enter}=          {+0}xF/x",
+     "[V]elocidade no Movimento das imagens: Lenta [1 2 3 4 5 6 7 8 9] Rápida = 922337", "", 0},
+    {"DuskKind", " V-9223372036854775808{Enter}=          {+0}xF/x",
+     "[V]elocidade no Movimento das imagens: Lenta [1 2 3 4 5 6 7 8 9] Rápida = -92233", "", 0},
+    {"DuskKind", " V100{Enter}=          {+0}xF/x",
+     "[V]elocidade no Movimento das imagens: Lenta [1 2 3 4 5 6 7 8 9] Rápida = 100", "", 2},
+    {"DuskKind", " V-5{Enter}=          {+0}xF/x",
+     "[V]elocidade no Movimento das imagens: Lenta [1 2 3 4 5 6 7 8 9] Rápida = -5", "", 800},
 
     // SignRing's speed, a 6-byte real: a number beyond that format is
     // refused and asked again; a speed outside 1..9 keeps the old one; 1, 9
@@ -303,20 +389,27 @@ const AbsurdEntry kOtherEntries[] = {
     {"SignRing", " R1{Enter}=              /x", "Rapida = 1"},
     {"SignRing", " R1.5{Enter}=              /x", "Rapida = 2"},
 
-    // Seasons' speed, a 6-byte real: beyond the format, or outside 1..9, it
-    // is asked again; 1, 9 and a fraction run the whole scene.
+    // Seasons' speed, a 6-byte real: beyond the format, 0 (a speed too small
+    // for the format reads as 0) or negative, it is asked again; every
+    // positive speed runs the whole scene, the tiniest with the longest wait,
+    // the largest with none.
     {"Seasons", " 1e308{Enter}5{Enter}/x", "Rapida = 5"},
     {"Seasons", " 1e4932{Enter}5{Enter}/x", "Rapida = 5"},
     {"Seasons", " -1e308{Enter}5{Enter}/x", "Rapida = 5"},
     {"Seasons", " nan{Enter}5{Enter}/x", "Rapida = 5"},
-    {"Seasons", " 1e19{Enter}5{Enter}/x", "Rapida = 5"},
+    {"Seasons", " 1e19{Enter}=             Fx", "Rapida = 1e19", "", 0},
     {"Seasons", " 1e-300{Enter}5{Enter}/x", "Rapida = 5"},
     {"Seasons", " 0{Enter}5{Enter}/x", "Rapida = 5"},
     {"Seasons", " -9{Enter}5{Enter}/x", "Rapida = 5"},
-    {"Seasons", " 9.0000001{Enter}5{Enter}/x", "Rapida = 5"},
+    {"Seasons", " 9.0000001{Enter}=             Fx", "Rapida = 9.0000001", "", 56},
     {"Seasons", " 9{Enter}=             Fx", "Rapida = 9"},
     {"Seasons", " 1{Enter}=             Fx", "Rapida = 1"},
     {"Seasons", " 1.5{Enter}=             Fx", "Rapida = 1.5"},
+    {"Seasons", " 10{Enter}=             Fx", "Rapida = 10", "", 50},
+    {"Seasons", " 0.5{Enter}=             Fx", "Rapida = 0.5", "", 1000},
+    {"Seasons", " 9.001{Enter}=             Fx", "Rapida = 9.001", "", 56},
+    {"Seasons", " 1e38{Enter}=             Fx", "Rapida = 1e38", "", 0},
+    {"Seasons", " 3e-39{Enter}=             Fx", "Rapida = 3e-39", "", 65535},
 
     // SpinOrb's speed, a whole number: one that is no whole number of at most
     // 64 bits, or outside 0..9, is asked again; 0 skips the run; 1 and 9 run
@@ -364,8 +457,13 @@ TEST_P(AbsurdEntries, EndAtTheFarewellBox) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err.find("Runtime error"), std::string::npos) << r.err;
   EXPECT_TRUE(vt::testkit::EndsWithFarewell(r));
-  if (*e.shows) {
-    EXPECT_NE(vt::testkit::LastTextWith(r, e.shows), nullptr) << "no text screen shows \"" << e.shows << "\"";
+  for (const char* text : {e.shows, e.alsoShows}) {
+    if (*text) {
+      EXPECT_NE(vt::testkit::LastTextWith(r, text), nullptr) << "no text screen shows \"" << text << "\"";
+    }
+  }
+  if (e.waits >= 0) {
+    EXPECT_GT(vt::testkit::CountDelays(r, static_cast<unsigned>(e.waits)), 0) << "no wait of " << e.waits;
   }
 }
 

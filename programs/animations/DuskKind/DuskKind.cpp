@@ -321,9 +321,10 @@ int main() {
       Write("Velocidade no Movimento das imagens: Lenta [1 2 3 4 5 6 7 8 9] Rápida = "_cp);
       long typed = 0;
       ReadNumbers({&typed});
-      // 0 would divide by zero, and a speed outside 1..9 gives endless or
-      // vanishing waits: the old speed stays.
-      if (typed >= 1 && typed <= 9) SpeedLevel = typed;
+      // Every whole number is a speed: above 9 the waits are shorter, and a
+      // negative speed waits as its size does (the delay scale enters each
+      // wait twice). 0 would divide by zero: the old speed stays.
+      if (typed != 0) SpeedLevel = typed;
       continue;
     }
     Scene();

@@ -6,6 +6,7 @@
 // and timed by the speed level alone.
 #include "seasonsearth.h"
 #include "vt/crt.h"
+#include "vt/fielddomains.h"
 #include "vt/graph.h"
 #include "vt/graphkit.h"
 #include "vt/real48.h"
@@ -46,7 +47,21 @@ constexpr int kEarthX = 350, kEarthY = 350, kEarthR = 50, kSunDistance = 250, kS
 // Where the seasons of each hemisphere are written.
 constexpr int kLabelX = 225, kNorthLabelY = 320, kSouthLabelY = 370;
 
-bool SpeedAccepted(Real48 speed) { return speed >= Real48(1) && speed <= Real48(9); }
+// Every positive speed is taken; 0 (or a speed too small for the 6-byte real,
+// which reads as 0) would divide by zero, and a negative one would give
+// negative waits.
+bool SpeedAccepted(Real48 speed) { return speed > Real48(0); }
+
+// The delay scale 5 / speed, kept in the speed's own variable. A scale that
+// makes even the shorter wait the longest one is held there, where every
+// wait is the longest (the tiniest speeds would carry 5 / speed beyond the
+// 6-byte real); a huge speed gives a scale of almost 0, and no waits.
+void SetDelays() {
+  const Extended scale = 5 / SpeedLevel.ToExtended();
+  SpeedLevel = scale < field::kLongestWaitMs ? Real48(5) / SpeedLevel : Real48(static_cast<long>(field::kLongestWaitMs));
+  PointDelay = static_cast<int>(field::HeldWaitMs(Real48(5) * SpeedLevel));
+  StepDelay = static_cast<int>(field::HeldWaitMs(Real48(100) * SpeedLevel));
+}
 
 void Rays(Real48 t) {
   seasons::DrawSeasonRays(kEarthX, kEarthY, kEarthR, kSunDistance, kSunR, t, EarthImage, static_cast<unsigned>(StepDelay));
@@ -242,12 +257,9 @@ int main() {
     WriteLn();
     Write("Movimentacao das imagens: Lenta 1 2 3 4 5 6 7 8 9 Rapida = ");
     ReadNumber(SpeedLevel);
-    // A speed outside 1..9 would divide by zero or give negative or endless
-    // waits: the question is asked again.
+    // A speed that is not positive: the question is asked again.
     if (!SpeedAccepted(SpeedLevel)) continue;
-    SpeedLevel = Real48(5) / SpeedLevel;  // the delay scale, kept in the same variable
-    PointDelay = static_cast<int>(Round(Real48(5) * SpeedLevel));
-    StepDelay = static_cast<int>(Round(Real48(100) * SpeedLevel));
+    SetDelays();
     WriteLn();
     TextBackground(12);
     Write("[=]Continuar    [?]Informacoes   [/]Fim = ");

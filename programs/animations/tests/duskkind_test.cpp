@@ -1,5 +1,6 @@
-// DuskKind run headless: the menu and its refused speeds, the steps and
-// waits of one cycle at speeds 1, 5 and 9, the sky panels, limit marks and
+// DuskKind run headless: the menu and its speeds (0 refused, every other
+// whole number taken), the steps and waits of one cycle at speeds 1, 5, 9, 10
+// and -5, the sky panels, limit marks and
 // wedges, the stars hidden and shown by class, the observer with two arms,
 // pause, resume and "F", and the end prompt.
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ TEST(DuskKindCycle, StepsAndWaitsAtEachSpeed) {
     std::string keys;
     unsigned twilight, day;
   };
-  for (const Case& c : {Case{"", 800, 40}, Case{"V9{Enter}", 247, 12}, Case{"V1{Enter}", 20000, 1000}}) {
+  for (const Case& c : {Case{"", 800, 40}, Case{"V9{Enter}", 247, 12}, Case{"V1{Enter}", 20000, 1000},
+                        Case{"V10{Enter}", 200, 10}, Case{"V-5{Enter}", 800, 40}}) {
     const RunResult r = RunDusk(OneCycle(c.keys, c.day));
     ASSERT_EQ(r.exitCode, 0) << c.keys << r.err;
     std::vector<unsigned> expected = {1000};  // the calibration
@@ -127,7 +129,7 @@ TEST(DuskKindScene, ObserverWithTwoArmsAndNoEye) {
   EXPECT_EQ(setUp->At(320 + 30, 302 - 12), 9);
 }
 
-TEST(DuskKindMenu, TextsAndRefusedSpeeds) {
+TEST(DuskKindMenu, TextsAndTypedSpeeds) {
   const RunResult r = RunDusk(" V0{Enter}V10{Enter}V-2{Enter}V9{Enter}/ ");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::vector<std::string> speeds;
@@ -138,7 +140,7 @@ TEST(DuskKindMenu, TextsAndRefusedSpeeds) {
       menu = &s.text;
     }
   const std::string line = "[V]elocidade no Movimento das imagens: Lenta [1 2 3 4 5 6 7 8 9] Rápida = ";
-  EXPECT_EQ(speeds, (std::vector<std::string>{line + "5", line + "5", line + "5", line + "5", line + "9"}));
+  EXPECT_EQ(speeds, (std::vector<std::string>{line + "5", line + "5", line + "10", line + "-2", line + "9"}));
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(RowText(*menu, 1), "             EXPLICAÇÄO DOS TIPOS DE CREPUSCULOS");
   EXPECT_EQ(RowText(*menu, 4), "Crepúsculo é o período de tempo durante o qual nao se tem nem dia");

@@ -1,5 +1,5 @@
-// Seasons run headless: the speed question (refused speeds asked again, the
-// help), the sphere with its plane, the ecliptic behind the plane, the Sun's
+// Seasons run headless: the speed question (speeds that are not positive
+// asked again, the help), the sphere with its plane, the ecliptic behind the plane, the Sun's
 // path from the December to the June solstice and back with one equinox a
 // half, the rays and season labels, the waits on the virtual clock, "F" in a
 // pause and the end prompt.
@@ -139,7 +139,8 @@ TEST(SeasonsScene, WaitsFollowTheSpeedAlone) {
     std::string speed;
     unsigned point, step;
   };
-  for (const Case& c : {Case{"5", 5, 100}, Case{"1", 25, 500}, Case{"9", 3, 56}, Case{"2.5", 10, 200}}) {
+  for (const Case& c : {Case{"5", 5, 100}, Case{"1", 25, 500}, Case{"9", 3, 56}, Case{"2.5", 10, 200},
+                        Case{"10", 3, 50}, Case{"0.5", 50, 1000}}) {
     const RunResult r = RunSeasons(" " + c.speed + "{Enter}=" + kWholeScene);
     ASSERT_EQ(r.exitCode, 0) << c.speed;
     EXPECT_EQ(CountDelays(r, c.point), 1206) << c.speed;
@@ -148,8 +149,9 @@ TEST(SeasonsScene, WaitsFollowTheSpeedAlone) {
   }
 }
 
-TEST(SeasonsText, SpeedsOutsideOneToNineAreAskedAgain) {
-  const RunResult r = RunSeasons(" 0{Enter}-2{Enter}10{Enter}9.5{Enter}2.5{Enter}=" + kWholeScene);
+TEST(SeasonsText, SpeedsThatAreNotPositiveAreAskedAgain) {
+  // 1e-300 is too small for the 6-byte real and reads as 0.
+  const RunResult r = RunSeasons(" 0{Enter}-2{Enter}1e-300{Enter}-9.5{Enter}2.5{Enter}=" + kWholeScene);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(CountDelays(r, 10), 1206);  // the speed taken is 2.5
   EXPECT_EQ(CountDelays(r, 200), 101);

@@ -43,6 +43,11 @@ struct TwilightFormValues {
 inline constexpr Extended kFirstTableYear = 1;
 inline constexpr Extended kLastTableYear = 9999;
 inline constexpr Extended kSiteHeightLimit = 1e6L;
+// The longitude and the time zone are taken as typed, as large as the
+// computation carries them: the longitude up to field::kLargestAngle, the
+// zone while its minutes, 60 times the zone and a day's minutes more, stay
+// within the whole numbers the local time is rounded to (about 1.5e17 hours).
+inline constexpr Extended kLargestTimeZone = (0x1p63L - 2048) / 60;
 // A date of the form: a year of the table, a month and a day of the suite's
 // domain (whether the date exists is one of the checks before a run).
 bool TableDateInDomain(const std::vector<Extended>& yearMonthDay);

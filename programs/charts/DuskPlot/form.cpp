@@ -70,12 +70,15 @@ void DrawForm(const TwilightFormValues& v) {
   Write("[ ]Mudar  [=]Processar  [A]rquivar  [/]Fim = ");
 }
 
+// Every latitude is taken; one more than 67 degrees from the equator, of any
+// size (even one whose parts add up beyond the 80-bit range), gets the
+// program's message and becomes 0 0 0.
 void AskLatitude(TwilightFormValues& v) {
   auto& [d, m, s] = v.SiteLatitudeDMS;
-  AskAngleDMS("Entrar com a L[a]titude do Local", d, m, s, field::kLatitudeLimit);
+  AskAngleDMS("Entrar com a L[a]titude do Local", d, m, s);
   Extended degrees = 0;
   DMSToDeg(d, m, s, degrees);
-  if (std::fabs(degrees) > 67) {
+  if (!(std::fabs(degrees) <= 67)) {
     ShowMessage("Limites admissiveis entre -67 e +67 graus!!!!!!  [enter]Continuar");
     v.SiteLatitudeDMS = {0, 0, 0};
   }
@@ -169,7 +172,7 @@ void TwilightFormLoop(TwilightFormValues& v) {
       case 'O':
         WriteLn();
         AskAngleDMS("Entrar com a L[o]ngitude do Local", v.SiteLongitudeDMS[0], v.SiteLongitudeDMS[1],
-                    v.SiteLongitudeDMS[2], field::kLongitudeLimit);
+                    v.SiteLongitudeDMS[2], field::kLargestAngle);
         break;
       case 'T':
         WriteLn();
@@ -179,7 +182,7 @@ void TwilightFormLoop(TwilightFormValues& v) {
       case 'F':
         WriteLn();
         Write("[F]uso em horas = ");
-        ReadNumbers({&v.SiteTimeZone}, field::TimeZone);
+        ReadNumbers({&v.SiteTimeZone}, [](Extended z) { return field::Within(z, kLargestTimeZone); });
         break;
       case 'X':
         WriteLn();

@@ -66,7 +66,10 @@ int main() {
   SetSkyMotionDefaults(defaults, Form);
   MeasureDelayFactor(DelayFactor);
 
-  const SkyMotionFormConfig config = NoonShadowForm(String(20, ' ') + "DETERMINACAO DA DURACAO DO ANO TROPICO", "");
+  SkyMotionFormConfig config = NoonShadowForm(String(20, ' ') + "DETERMINACAO DA DURACAO DO ANO TROPICO", "");
+  // Every latitude is taken, beyond the poles too, as large as the noon
+  // arithmetic carries it.
+  config.latitudeLimit = field::kLargestAngle;
   NoonShadowVariant scene;
   scene.title = "DURACAO DO ANO TROPICO";
   scene.earthSection = false;

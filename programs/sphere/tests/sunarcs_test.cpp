@@ -64,7 +64,7 @@ struct IntervalCase {
 void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
 class SunArcsInterval : public testing::TestWithParam<IntervalCase> {};
 
-TEST_P(SunArcsInterval, KeyJTakesAnyIntervalWithinTheCalendar) {
+TEST_P(SunArcsInterval, KeyJTakesAnyInterval) {
   const RunResult run = RunForm("SunArcs", GetParam().keys);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto forms = FormShots(run);
@@ -75,22 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, SunArcsInterval,
     testing::Values(IntervalCase{"Zero", "J0{Enter}", "  0"}, IntervalCase{"Negative", "J-30{Enter}", "-30"},
                     IntervalCase{"FractionRoundsOnTheForm", "J2.5{Enter}", "  3"},
-                    IntervalCase{"LongestTaken", "J1e12{Enter}", "1000000000000"},
-                    // Beyond the calendar's range: refused like text, asked again.
-                    IntervalCase{"HugeIsAskedAgain", "J1e30{Enter}7{Enter}", "  7"},
-                    IntervalCase{"HugeNegativeLikewise", "J-2e12{Enter}abc{Enter}-4{Enter}", " -4"}),
+                    IntervalCase{"LongTaken", "J1e12{Enter}", "1000000000000"},
+                    IntervalCase{"HugeTaken", "J1e20{Enter}", "100000000000000000000"},
+                    // Beyond the 80-bit range: refused like text, asked again.
+                    IntervalCase{"BeyondTheRangeIsAskedAgain", "J1e5000{Enter}7{Enter}", "  7"},
+                    IntervalCase{"NegativeLikewise", "J-1e5000{Enter}abc{Enter}-4{Enter}", " -4"}),
     [](const testing::TestParamInfo<IntervalCase>& p) { return p.param.name; });
 
 TEST(SunArcsForm, RefusedIntervalLeavesNoTraceAndKeepsTheOldValue) {
-  // The form is asked "J", given 1e30 and then nothing more: the script runs
-  // out while the entry waits, with the refused text gone from the screen.
+  // The form is asked "J", given 1e5000 (beyond the 80-bit range) and then
+  // nothing more: the script runs out while the entry waits, with the refused
+  // text gone from the screen.
   RunOptions options;
-  options.keys = " J1e30{Enter}";
+  options.keys = " J1e5000{Enter}";
   const RunResult run = vt::testkit::Run("SunArcs", options);
   EXPECT_EQ(run.exitCode, vt::testkit::kScriptExhaustedExit);
   ASSERT_FALSE(run.shots.empty());
   const TextShot& last = run.shots.back().text;
-  EXPECT_FALSE(last.Contains("1e30"));
+  EXPECT_FALSE(last.Contains("1e5000"));
   EXPECT_TRUE(last.Contains("Tecle o intervalo de dias entre duas trajetorias ="));
 }
 

@@ -29,8 +29,10 @@ const std::array<String, 4> kCommonHelp = {
     "   do horizonte do Observador real.",
 };
 
-// Frame delays beyond this wait the longest delay anyway; holding them here
-// keeps them inside the 6-byte format whatever speed was typed.
+// Frame delays beyond this wait the longest wait anyway (with any delay
+// factor); holding them here keeps them inside the 6-byte format whatever
+// speed was typed. The fastest speeds give a delay too small for the format,
+// which becomes 0: no wait.
 constexpr Extended kLongestFrameDelay = 1.0e6L;
 
 Extended KeepSpeedFormat(const SkyMotionFormConfig& config, Extended x) {
@@ -147,22 +149,20 @@ void AskLatitude(const SkyMotionFormConfig& config, SkyMotionValues& v) {
   }
 }
 
-// The speeds the speed key takes: the speed domain, and 0, which is read and
-// then dropped below.
-bool SpeedTyped(Extended x) { return x == 0 || field::Speed(x); }
-
+// The speed key takes every number the speed's format holds (a 6-byte real
+// refuses a larger one as text that is no number).
 void AskSpeed(const SkyMotionFormConfig& config, SkyMotionValues& v) {
   Write("Movimentacao das imagens: Lenta 1 2 3 4 [5] 6 7 8 9 Rapida = ");
   Extended typed = v.SpeedLevel;
   if (config.sixByteSpeed) {
     Real48 r = v.SpeedLevel;
-    ReadNumber(r, SpeedTyped);
+    ReadNumber(r);
     typed = r.ToExtended();
   } else {
-    ReadNumbers({&typed}, SpeedTyped);
+    ReadNumbers({&typed});
   }
-  // A speed of 0 would make the frame delay infinite: it is refused and the
-  // speed stays as it was.
+  // A speed of 0 (or one too small for its format, which reads as 0) would
+  // make the frame delay infinite: it is dropped and the speed stays as it was.
   if (typed != 0) v.SpeedLevel = typed;
 }
 
@@ -223,9 +223,10 @@ void ActOnField(const SkyMotionFormConfig& config, const FormRow& row, SkyMotion
       break;
     case FormField::DayInterval:
       Write("Tecle o intervalo de dias entre duas trajetorias = ");
-      // Zero, negative and fractional intervals are taken; one that would carry
-      // the date out of the calendar's range is refused like text.
-      ReadNumbers({&v.dayInterval}, field::DayInterval);
+      // Every interval is taken: 0 repeats the day, a negative one goes back
+      // in time, a fraction carries into the day, and a pass that would carry
+      // the date out of the calendar's range shows the last day again.
+      ReadNumbers({&v.dayInterval});
       break;
     case FormField::Declination:
       Write("Declinacao da estrela desejada                       GG.g = ");
@@ -437,11 +438,6 @@ Extended JulianDateAfter(Extended jd, Extended days) {
   return std::fabs(next) <= kLargestCalendarJD ? next : jd;
 }
 
-unsigned StepDelayMs(Extended frameDelay) {
-  const Extended ms = frameDelay * DelayFactor;
-  if (!(ms > 0)) return 0;  // also a factor that is no number
-  if (ms >= 65535) return 65535;
-  return static_cast<unsigned>(Round(ms));
-}
+unsigned StepDelayMs(Extended frameDelay) { return field::HeldWaitMs(frameDelay * DelayFactor); }
 
 }  // namespace vt::sphere

@@ -1,13 +1,18 @@
 // The values a form's numeric field takes. Every program that asks for a
 // number refuses one outside its field's domain the way it refuses text that
 // is no number (the entry is taken off the screen and asked again, the old
-// value kept). Each domain is wide enough for any value a user could mean and
-// narrow enough that the program's arithmetic carries every value in it to the
-// end of the scene, the table or the chart. NaN is outside every domain.
+// value kept). A domain refuses only what the program's arithmetic cannot
+// carry to the end of the scene, the table or the chart: a field that its
+// program takes at any size, or answers with a message of its own, takes every
+// value so carried; any other field takes every value a user could mean. NaN
+// is outside every domain.
 #pragma once
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
+#include "vt/numbers.h"
+#include "vt/real48.h"
 #include "vt/types.h"
 
 namespace vt::field {
@@ -18,6 +23,10 @@ constexpr Extended kLatitudeLimit = 90;
 constexpr Extended kLongitudeLimit = 360;
 // Angles of view and other free angles, in degrees: a hundred turns.
 constexpr Extended kAngleLimit = 36000;
+// Angles that a program takes at any size, in degrees: up to a quarter of the
+// 80-bit range (about 3e4931). The conversions to radians multiply by pi
+// before they divide by 180, and a larger angle would overflow them.
+constexpr Extended kLargestAngle = std::numeric_limits<Extended>::max() / 4;
 // Days and months of a date (the calendar carries a day 0 or a month 13 over).
 constexpr Extended kDayMonthLimit = 100000;
 // Years of a date.
@@ -26,12 +35,6 @@ constexpr Extended kYearLimit = 100000;
 constexpr Extended kTimeZoneLimit = 24;
 // Times of day, in hours: up to a day either side of the day's own 24 hours.
 constexpr Extended kTimeOfDayLimit = 48;
-// Animation speed levels (1 slow to 9 fast), in absolute value; 0 is refused.
-constexpr Extended kSlowestSpeed = 0.001L;
-constexpr Extended kFastestSpeed = 1000;
-// Intervals between days, in days (about 2.7 billion years): a longer one
-// would carry a date where the calendar routines no longer give whole days.
-constexpr Extended kDayIntervalLimit = 1e12L;
 // Star magnitudes.
 constexpr Extended kMagnitudeLimit = 100;
 
@@ -42,12 +45,28 @@ inline bool Latitude(Extended x) { return Within(x, kLatitudeLimit); }
 inline bool Angle(Extended x) { return Within(x, kAngleLimit); }
 inline bool DayOrMonth(Extended x) { return Within(x, kDayMonthLimit); }
 inline bool TimeZone(Extended x) { return Within(x, kTimeZoneLimit); }
-inline bool Speed(Extended x) {
-  const Extended a = std::fabs(x);
-  return a >= kSlowestSpeed && a <= kFastestSpeed;
-}
-inline bool DayInterval(Extended x) { return Within(x, kDayIntervalLimit); }
 inline bool Magnitude(Extended x) { return Within(x, kMagnitudeLimit); }
+
+// Animation speeds: the sphere forms, DuskKind and Seasons take every speed
+// that the speed's format holds (a 6-byte real holds up to about 1.7e38 in
+// size, and reads a smaller number than it holds as 0), and each program
+// answers 0 (Seasons a negative speed too) by its own rule; SignRing and
+// SpinOrb keep their own levels. The waits the extremes give are held: a very
+// slow speed waits the longest wait, a very fast one does not wait.
+constexpr unsigned kLongestWaitMs = 65535;
+// A wait of ms milliseconds, rounded to whole ones as its type rounds (an
+// 80-bit value halves to even, a 6-byte real away from zero) and held within
+// 0..kLongestWaitMs; a wait that is no number waits 0.
+inline unsigned HeldWaitMs(Extended ms) {
+  if (!(ms > 0)) return 0;
+  if (ms >= kLongestWaitMs) return kLongestWaitMs;
+  return static_cast<unsigned>(Round(ms));
+}
+inline unsigned HeldWaitMs(Real48 ms) {
+  if (!(ms > Real48(0))) return 0;
+  if (ms >= Real48(static_cast<long>(kLongestWaitMs))) return kLongestWaitMs;
+  return static_cast<unsigned>(Round(ms));
+}
 
 // A sexagesimal triple (degrees or hours, minutes, seconds) whose value lies
 // within limit whatever sign each part carries: the sum of the parts' sizes,
