@@ -96,6 +96,11 @@ struct StageCaption {
   int y = 462;
 };
 inline constexpr std::size_t kAtWait = static_cast<std::size_t>(-1);
+// A key script split into the keys as a program reads them, for a
+// StageScript: one element a key read, a braced name whole, a hold or a
+// {snap} with the key that follows it; a key of two codes (an arrow, a
+// function key) is its name and then an empty element for its second read.
+std::vector<std::string> ScriptKeys(const std::string& script);
 // The run of the script as it stands, in whose trace the frames are counted.
 RunResult RunStages(const StageScript& script);
 // Runs the script again with a {snap} at the end of the first frame of each
