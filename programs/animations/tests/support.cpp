@@ -1,10 +1,5 @@
 #include "support.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
-#include <set>
-
 #include "vt/graph.h"
 #include "vt/motion.h"
 #include "vt/screen.h"
@@ -41,57 +36,6 @@ Picture SquareAt(const GraphShot& shot, int x, int y, int side) {
   for (int dy = 0; dy < side; ++dy)
     for (int dx = 0; dx < side; ++dx) p.pixels.push_back(shot.At(x - side / 2 + dx, y - side / 2 + dy));
   return p;
-}
-
-RunResult RunStages(const StageScript& script) {
-  std::string keys;
-  for (const std::string& key : script.keys) keys += key;
-  return RunKeys(script.program, keys + script.ending);
-}
-
-void ExpectStageCaptions(const StageScript& script, const RunResult& reference,
-                         const std::vector<StageCaption>& rows) {
-  ASSERT_EQ(reference.exitCode, 0) << reference.err;
-  // The snaps of each stretch, in the order of their times.
-  std::map<std::size_t, std::set<long long>> snaps;
-  const auto delays = DelaysAfterKeys(reference);
-  for (const StageCaption& row : rows) {
-    if (row.frame == kAtWait) continue;
-    const long long ms = MsToEndOfFrame(reference, row.keysRead, row.frame);
-    ASSERT_GE(ms, 0) << row.stage << ": the run has no frame " << row.frame << " after key read " << row.keysRead;
-    // A frame without a delay would put the snap on the frame before it.
-    ASSERT_GT(delays[row.keysRead][row.frame], 0u) << row.stage;
-    snaps[row.keysRead].insert(ms);
-  }
-  std::string keys;
-  for (std::size_t k = 0; k <= script.keys.size(); ++k) {
-    for (const long long ms : snaps[k]) keys += "{+" + std::to_string(ms) + "}{snap}";
-    if (k < script.keys.size()) keys += script.keys[k];
-  }
-  const RunResult run = RunKeys(script.program, keys + script.ending);
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  ASSERT_EQ(Delays(run), Delays(reference)) << "the snaps changed the run";
-
-  const std::vector<ShotPlace> places = ShotPlaces(run);
-  for (const StageCaption& row : rows) {
-    SCOPED_TRACE(row.stage);
-    // The first screen saved there: the snap comes before the wait's own
-    // shot when the frame is the last of its stretch.
-    const Shot* shot = nullptr;
-    for (const ShotPlace& p : places) {
-      const bool here = row.frame == kAtWait ? p.atWait : p.delays == row.frame + 1;
-      if (p.keysRead == row.keysRead && here && p.shot->graphics) {
-        shot = p.shot;
-        break;
-      }
-    }
-    if (shot == nullptr) {
-      ADD_FAILURE() << "no graphics screen saved there";
-      continue;
-    }
-    // The bar reads without the blanks round its text.
-    EXPECT_EQ(ReadBar(shot->graph, row.y), (Bar{row.bar.back, row.bar.fore, TrimBlanks(row.bar.text)}));
-  }
 }
 
 }  // namespace animtest
