@@ -4,9 +4,7 @@
 // The headless backend answers the chart's key wait at once, so what is
 // measured is the reading and the drawing alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "vt/chartcommon.h"
@@ -74,13 +72,3 @@ void BM_ReadAndChartLargestConstellation(benchmark::State& bench) {
 BENCHMARK(BM_ReadAndChartLargestConstellation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("VT_BACKEND", "headless", 1);
-  if (chdir(VT_BIN_DIR) != 0) return 1;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -12,7 +12,6 @@
 #include "vt/numbers.h"
 #include "vt/real48.h"
 #include "vt/runtime.h"
-#include "vt/spherecommon.h"
 #include "vt/textkit.h"
 
 namespace {
@@ -87,7 +86,7 @@ void DrawFrameLines(bool erase) {
   SetColor(colour(4));
   Line(ObserverFootX, ObserverFootY - 2, ObserverFootX, 50);
   OutTextXY(ObserverFootX + 10, 37, "Ponto Gama");
-  sphere::DrawUprightStar(ObserverFootX, 40, 3, 5, colour(4));
+  DrawUprightStar(ObserverFootX, 40, 3, 5, colour(4));
   SetColor(colour(2));
   SetFillStyle(SolidFill, colour(10));
   PieSlice(ObserverHeadX, ObserverHeadY, 0, 360, 2);

@@ -205,4 +205,9 @@ void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, 
   if (fill == StarFill::Filled || whole) FloodFill(x, y, color);
 }
 
+void DrawUprightStar(int x, int y, int innerRadius, int outerRadius, int color) {
+  DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(innerRadius),
+           static_cast<std::int16_t>(outerRadius), static_cast<std::int16_t>(color));
+}
+
 }  // namespace vt

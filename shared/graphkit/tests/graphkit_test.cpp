@@ -256,6 +256,21 @@ TEST_F(GraphKitTest, StarVerticesAndFill) {
   EXPECT_EQ(vt::GetColor(), vt::Yellow);
 }
 
+TEST_F(GraphKitTest, UprightStarFivePointsFromTheRightAndFilled) {
+  vt::DrawUprightStar(50, 50, 3, 5, 9);
+  // The points at 0 and 72 degrees (outer radius 5), the notch at 180 degrees
+  // (inner radius 3): unlike the star drawn with its points at odd vertices
+  // there is no point to the left.
+  EXPECT_EQ(Px(55, 50), 9);
+  EXPECT_EQ(Px(52, 45), 9);
+  EXPECT_EQ(Px(47, 50), 9);
+  EXPECT_EQ(Px(46, 50), 0);
+  EXPECT_EQ(Px(45, 50), 0);
+  EXPECT_EQ(Px(50, 50), 9);  // filled
+  EXPECT_EQ(Px(56, 50), 0);
+  EXPECT_EQ(vt::GetColor(), 9);
+}
+
 // The driver files are looked for in the typed directory and then in the
 // current one; a work directory without them leads to the prompt.
 class StartUpPromptTest : public ::testing::Test {

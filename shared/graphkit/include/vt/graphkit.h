@@ -78,4 +78,11 @@ enum class StarFill { Filled, WhenWhollyOnScreen };
 void DrawStar(std::int16_t x, std::int16_t y, std::int16_t r1, std::int16_t r2, std::int16_t color,
               StarFill fill = StarFill::Filled, Extended radPerDegree = kRadPerDegree);
 
+// The small upright five-pointed star (midnight on the day timeline, the
+// reference star of the day-length animation), filled, centred at (x, y): its
+// points at outerRadius at 0, 72, 144, 216 and 288 degrees (counter-clockwise
+// from the right), the notches between them at innerRadius. It is the
+// ten-vertex star with the notches as its odd vertices.
+void DrawUprightStar(int x, int y, int innerRadius, int outerRadius, int color);
+
 }  // namespace vt

@@ -379,12 +379,4 @@ inline void DrawSunOnCircleInto(int cx, int cy, int r, int angleDeg, Extended la
 // copy: the disc drawn at (x, y) is gone and the picture under it is back.
 void EraseSunOnCircle(int x, int y, const ImageBuffer& under, int discRadius = kInsetSunRadius);
 
-// ---------------------------------------------------------------------------
-// Figures
-
-// A filled five-pointed star centred at (x, y), its points at outerRadius at
-// 0, 72, 144, 216 and 288 degrees (counter-clockwise from the right), the
-// notches between them at innerRadius.
-void DrawUprightStar(int x, int y, int innerRadius, int outerRadius, int color);
-
 }  // namespace vt::sphere

@@ -2,12 +2,12 @@
 # Runs every fuzz target longer than CI does and prints the executions each
 # reached (libFuzzer's final stats).
 #
-#   bench/fuzz/run_long.sh [SECONDS]     each target runs SECONDS (default 600)
+#   fuzz/run_long.sh [SECONDS]     each target runs SECONDS (default 600)
 #
 # The targets, limits and failure rules are those of scripts/fuzz.sh, which
 # this runs; VT_JOBS bounds how many run at once.
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 ./scripts/fuzz.sh "$seconds"
 rc=$?

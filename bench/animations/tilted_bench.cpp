@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "axiswobcone.h"
+#include "benchkit.h"
 #include "seasonsearth.h"
 #include "vt/graph.h"
 #include "vt/tilted.h"
@@ -17,17 +18,12 @@ namespace {
 using namespace vt;
 using namespace vt::tilted;
 
-void StartGraphics() {
-  int driver = Detect, mode = 0;
-  InitGraph(driver, mode, "");
-}
-
 EdgeTable Table;
 const CircleVariant kSeasons{.arithmetic = CircleArithmetic::Real48, .centreX = 150, .centreY = 180,
                              .edgeTable = &Table};
 
 void BM_SeasonsSunStep(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   DrawSphereWithPlane(kSeasons, {.radius = 100, .globeRadius = 10});
   DrawCircleThickNear(kSeasons, 100, 67, 0, Real48(0.96), 4);
   ImageBuffer earth;
@@ -50,7 +46,7 @@ BENCHMARK(BM_SeasonsSunStep)->Unit(benchmark::kMicrosecond);
 
 // A whole equator in mode "C": 402 points.
 void BM_ProjectedCircle402Points(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   for (auto _ : state) DrawProjectedCircle(kSeasons, 100, 90, 0, Real48(0.96), 2, 'C');
   state.SetItemsProcessed(402 * state.iterations());  // points
   CloseGraph();
@@ -58,7 +54,7 @@ void BM_ProjectedCircle402Points(benchmark::State& state) {
 BENCHMARK(BM_ProjectedCircle402Points)->Unit(benchmark::kMicrosecond);
 
 void BM_AxisWobConeFrame(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   const Real48 degToRad(3.14159265358979323846L / 180);
   axiswob::DrawPrecessionFrame(degToRad);
   ImageBuffer scene;

@@ -5,11 +5,11 @@
 // option on. The headless backend answers every key wait at once and its
 // delays take no real time, so what is measured is the drawing alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "benchkit.h"
 #include "vt/graph.h"
 #include "vt/headless.h"
 #include "vt/spherecommon.h"
@@ -25,11 +25,8 @@ using namespace vt::sphere;
 constexpr int kPathStart = 0;
 constexpr int kPathEnd = 180;  // an equinox at the equator: 181 steps
 
-void StartHeadless() {
-  setenv("VT_BACKEND", "headless", 1);  // never a window, whatever the display
-  if (chdir(VT_BIN_DIR) != 0) std::abort();
-  DelayFactor = 1;
-}
+// The delays as the calibration measures them headless.
+void StartHeadless() { DelayFactor = 1; }
 
 SkyMotionValues Values(bool everyOption) {
   SkyMotionValues v;
@@ -47,15 +44,9 @@ SkyMotionValues Values(bool everyOption) {
   return v;
 }
 
-void StartGraphics() {
-  int driver = Detect, mode = 0;
-  InitGraph(driver, mode, "");
-  if (GraphResult() != grOk) std::abort();
-}
-
 void RunSteps(benchmark::State& state, const SunDayVariant& day) {
   StartHeadless();
-  StartGraphics();
+  bench::StartGraphics();
   SkyMotionValues v = Values(false);
   SunScene scene;
   scene.SunSpriteImage.assign(ImageSize(0, 0, 10, 10), 0);
@@ -102,5 +93,3 @@ void BM_SunSweepScene(benchmark::State& state) {
 BENCHMARK(BM_SunSweepScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -44,13 +43,3 @@ void BM_OneYearRun(benchmark::State& state) {
 BENCHMARK(BM_OneYearRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("VT_BACKEND", "headless", 1);
-  if (chdir(VT_BIN_DIR) != 0) return 1;  // the graphics' font files are read from there
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

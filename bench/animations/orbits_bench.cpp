@@ -6,9 +6,7 @@
 // The headless backend answers every caption at once and its delays take no
 // real time, so what is measured is the drawing alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "aspectscenes.h"
@@ -21,8 +19,6 @@ namespace {
 using namespace vt;
 
 void StartHeadless() {
-  setenv("VT_BACKEND", "headless", 1);
-  if (chdir(VT_BIN_DIR) != 0) std::abort();  // the font files
   orblaws::DelayScale = 1;
   aspects::DelayScale = 1;
 }
@@ -116,5 +112,3 @@ void BM_AspectsOuterFrame(benchmark::State& state) { AspectFrames(state, aspects
 BENCHMARK(BM_AspectsOuterFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -2,25 +2,16 @@
 // sun-sphere scene (floor, cardinal points, equator, meridian, the day's path,
 // the date box and the ecliptic inset).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 
+#include "benchkit.h"
 #include "vt/graph.h"
 #include "vt/sphereview.h"
 
 namespace {
 
-void StartGraphics() {
-  setenv("VT_BACKEND", "headless", 1);  // never a window, whatever the display
-  if (chdir(VT_BIN_DIR) != 0) std::abort();
-  int driver = vt::Detect, mode = 0;
-  vt::InitGraph(driver, mode, "");
-  if (vt::GraphResult() != vt::grOk) std::abort();
-}
-
 void BM_FullDiurnalCircle(benchmark::State& state) {
-  StartGraphics();
+  vt::bench::StartGraphics();
   vt::SetColor(14);
   for (auto _ : state) vt::DrawDiurnalCircle(319, 318, 250, 0, 360, -23.5L, 15, 30, 20, 14);
   vt::CloseGraph();
@@ -41,7 +32,7 @@ void BM_ProjectPoint(benchmark::State& state) {
 BENCHMARK(BM_ProjectPoint);
 
 void BM_SceneFigures(benchmark::State& state) {
-  StartGraphics();
+  vt::bench::StartGraphics();
   const vt::Extended lat = -23.5L, dec = 15, h = 30, v = 20;
   for (auto _ : state) {
     vt::ClearDevice();
@@ -71,5 +62,3 @@ void BM_SceneFigures(benchmark::State& state) {
 BENCHMARK(BM_SceneFigures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
 // The cost of the drawing operations that the scenes and animations lean on.
-// Run from build/bin (the font files must be in the working directory).
+// The main runs them from build/bin, where the font files are.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,8 +16,6 @@ using namespace vt;
 void Open() {
   static bool open = false;
   if (open) return;
-  // What is measured is the drawing alone: never a window, whatever the display.
-  ::setenv("VT_BACKEND", "headless", 1);
   int driver = Detect, mode = 0;
   InitGraph(driver, mode, "");
   if (GraphResult() != grOk) {
@@ -189,5 +187,3 @@ void BM_SphereScene(benchmark::State& state) {
 BENCHMARK(BM_SphereScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -6,10 +6,10 @@
 // headless backend's delays take no real time, so what is measured is the
 // drawing alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
+#include "benchkit.h"
 #include "vt/graph.h"
 #include "vt/skyobjects.h"
 #include "vt/sphereview.h"
@@ -24,11 +24,8 @@ using namespace vt::sphere;
 constexpr Extended kSpeed = 9;
 
 void BM_SkyRaceFrame(benchmark::State& state) {
-  if (chdir(VT_BIN_DIR) != 0) std::abort();
   DelayFactor = 1;
-  int driver = Detect, mode = 0;
-  InitGraph(driver, mode, "");
-  if (GraphResult() != grOk) std::abort();
+  bench::StartGraphics();
 
   SkyMotionValues v;
   SkyMotionDefaults d;
@@ -68,11 +65,3 @@ void BM_SkyRaceFrame(benchmark::State& state) {
 BENCHMARK(BM_SkyRaceFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("VT_BACKEND", "headless", 1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

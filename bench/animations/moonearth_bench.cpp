@@ -6,9 +6,7 @@
 // 10 * (10 - speed) ms, 10 ms at speed 9). The headless backend's delays take
 // no real time, so what is measured is the drawing alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 
 #include "earthmoon.h"
 #include "latitudes.h"
@@ -65,13 +63,3 @@ void BM_SpinOrbStep(benchmark::State& state) {
 BENCHMARK(BM_SpinOrbStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("VT_BACKEND", "headless", 1);
-  if (chdir(VT_BIN_DIR) != 0) return 1;  // the font files sit beside the programs
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

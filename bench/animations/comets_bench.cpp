@@ -5,10 +5,8 @@
 // sectors, coma and nucleus). The headless backend's delays take no real time,
 // so a whole run measures the drawing and the key polls alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-
+#include "benchkit.h"
 #include "vt/comets.h"
 #include "vt/graph.h"
 
@@ -17,17 +15,15 @@ namespace {
 using namespace vt;
 using namespace vt::comets;
 
-void StartGraphics() {
-  if (chdir(VT_BIN_DIR) != 0) std::abort();  // the font files
-  int driver = Detect, mode = 0;
-  InitGraph(driver, mode, "");
-  if (GraphResult() != grOk) std::abort();
+// The graphics screen with the orbit the comet runs on.
+void StartScene() {
+  bench::StartGraphics();
   PlotOrbit(239, 184, 170, 110, 14);
 }
 
 // One frame at a fixed eccentric anomaly, over and over on the same place.
 void BM_CometFrameAt(benchmark::State& state) {
-  StartGraphics();
+  StartScene();
   const CometRun run = StagedRun(100, nullptr);
   CometSprite sprite;
   const int anomaly = static_cast<int>(state.range(0));
@@ -40,7 +36,7 @@ BENCHMARK(BM_CometFrameAt)->Arg(180)->Arg(270)->Arg(360)->Arg(355)->Unit(benchma
 
 // The frames of a whole orbit in turn, as the animation draws them.
 void BM_CometOrbitFrames(benchmark::State& state) {
-  StartGraphics();
+  StartScene();
   const CometRun run = StagedRun(100, nullptr);
   CometSprite sprite;
   int anomaly = 180;
@@ -56,7 +52,7 @@ BENCHMARK(BM_CometOrbitFrames)->Unit(benchmark::kMicrosecond);
 // IceCloud's whole half orbit (180 frames) through MoveComet, delays and key
 // polls included.
 void BM_HalfOrbitRun(benchmark::State& state) {
-  StartGraphics();
+  StartScene();
   char key = 0;
   for (auto _ : state) MoveComet(HalfOrbitRun(1), 188, 245, 200, 150, key);
   state.counters["frame_us"] = benchmark::Counter(static_cast<double>(state.iterations()) * 180,
@@ -66,12 +62,3 @@ void BM_HalfOrbitRun(benchmark::State& state) {
 BENCHMARK(BM_HalfOrbitRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("VT_BACKEND", "headless", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
