@@ -1,6 +1,5 @@
 #include "vt/screen.h"
 
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -28,15 +27,6 @@ void ClearText(Screen& s) {
   s.attrs.fill(0x07);
   s.cursorCol = 0;
   s.cursorRow = 0;
-}
-
-std::string ProgramDirectory() {
-  std::vector<char> buf(4096);
-  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  if (n <= 0) return {};
-  std::string path(buf.data(), static_cast<std::size_t>(n));
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 std::uint32_t Le32(const std::uint8_t* p) {
@@ -136,7 +126,7 @@ bool LoadPsfFont(const std::string& path, BitmapFont& out) {
 const BitmapFont* TryTextFont8x16() {
   static const std::optional<BitmapFont> font = []() -> std::optional<BitmapFont> {
     BitmapFont f;
-    const std::string dir = ProgramDirectory();
+    const std::string dir = ProgramFolder();
     if ((dir.empty() || !LoadPsfFont(dir + "/" + kTextFontFile, f)) && !LoadPsfFont(kTextFontFile, f)) return std::nullopt;
     return f;
   }();
