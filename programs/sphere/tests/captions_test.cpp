@@ -20,8 +20,6 @@ using vt::Extended;
 const Bar kAfternoon{3, 15, "Sol depois do meio-dia"};
 const Bar kShadowMorning{9, 15, "Sol e sombra antes do meio-dia"};
 const Bar kShadowAfternoon{3, 15, "Sol e sombra depois do meio-dia"};
-const Bar kShadow{15, 0, "Sombra do gnomon ao meio-dia"};
-const Bar kNoShadow{8, 15, "Sol abaixo do horizonte: nao ha sombra!"};
 const Bar kPolarCardinalPoints{3, 15, "Nos polos os pontos cardeais NAO estao definidos"};
 
 // A program's stage script from a key script: the keys up to the last stage

@@ -19,8 +19,6 @@ namespace {
 
 using vt::Extended;
 
-const Bar kShadow{15, 0, "Sombra do gnomon ao meio-dia"};
-const Bar kNoShadow{8, 15, "Sol abaixo do horizonte: nao ha sombra!"};
 const Bar kYear{1, 15, "Passou um Ano Tropico = 365,242199 dias"};
 const std::string kPolar = "Nos polos NAO se define o meio-dia, de modo que o programa nao se aplica. [F]im";
 

@@ -33,6 +33,8 @@ inline const Bar kShadowNoon{12, 15, "Sol e sombra ao meio-dia. Sol no meridiano
 inline const Bar kNotVisible{14, 0, "O Sol nao eh visivel nesse lugar e nessa data!"};
 inline const Bar kVerticalPlane{6, 15, "Plano Vertical que passa pelo Extra-terrestre olhando a Terra!"};
 inline const Bar kClose{5, 15, "Tecle C para recomecar"};
+inline const Bar kShadow{15, 0, "Sombra do gnomon ao meio-dia"};
+inline const Bar kNoShadow{8, 15, "Sol abaixo do horizonte: nao ha sombra!"};
 
 // The text screens of a run at which a sky-motion form waits for its key
 // (the cursor on the key prompt's row, the form's last), in order; forms of
