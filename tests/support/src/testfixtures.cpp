@@ -1,46 +1,27 @@
 #include "vt/testfixtures.h"
 
-#include <cctype>
+#include <deque>
 #include <map>
 #include <set>
+
+#include "keyscript.h"
 
 namespace vt::testkit {
 
 std::vector<std::string> ScriptKeys(const std::string& script) {
-  static const std::set<std::string> kTwoCodes = {"{f1}",    "{f2}",  "{f3}",   "{f4}",   "{f5}",  "{f6}",   "{f7}",
-                                                  "{f8}",    "{f9}",  "{f10}",  "{home}", "{up}",  "{pgup}", "{left}",
-                                                  "{right}", "{end}", "{down}", "{pgdn}", "{ins}", "{del}"};
   std::vector<std::string> keys;
-  std::string pending;  // holds and snaps waiting for their key
-  for (std::size_t i = 0; i < script.size();) {
-    std::size_t n = 1;
-    const auto c = static_cast<unsigned char>(script[i]);
-    if (c == '\n' || c == '\r') {
-      ++i;
-      continue;
-    }
-    if (c == '{') {
-      // "{{}" is the key "{".
-      n = script.compare(i, 3, "{{}") == 0 ? 3 : script.find('}', i) - i + 1;
-    } else if (c >= 0xC0) {
-      while (i + n < script.size() && (static_cast<unsigned char>(script[i + n]) & 0xC0) == 0x80) ++n;
-    }
-    const std::string item = script.substr(i, n);
-    i += n;
-    std::string name;
-    for (const char ch : item) name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (name == "{snap}" || name.rfind("{+", 0) == 0) {
-      pending += item;
-      continue;
-    }
-    keys.push_back(pending + item);
+  std::deque<keyscript::Item> pending;  // holds and snaps wait for their key
+  for (const keyscript::Item& item : keyscript::Parse(script)) {
+    pending.push_back(item);
+    if (item.kind == keyscript::Item::Kind::Snap) continue;
+    keys.push_back(keyscript::Format(pending));
     pending.clear();
-    if (kTwoCodes.count(name) != 0) keys.emplace_back();
+    if (item.twoCodes) keys.emplace_back();
   }
   // A snap after the last key is the last key's.
   if (!pending.empty()) {
     if (keys.empty()) keys.emplace_back();
-    keys.back() += pending;
+    keys.back() += keyscript::Format(pending);
   }
   return keys;
 }
